@@ -1,0 +1,31 @@
+# wi_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+#
+# Builds the non-test sources of the calling folder into the static library
+# wi_<name> and, when the folder has *_test.cpp files, a GoogleTest executable
+# wi_<name>_tests registered with CTest. The include root is the source tree,
+# so headers are included by their path from the top ("platform/json/writer.h").
+function(wi_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+  set(target wi_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+  if(tests)
+    add_executable(${target}_tests ${tests})
+    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${target}_tests)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300
+      ENVIRONMENT "WI_BINARY_DIR=${CMAKE_BINARY_DIR};WI_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()

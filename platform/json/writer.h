@@ -1,0 +1,68 @@
+#pragma once
+// A streaming JSON writer that produces exact bytes: members in the order they
+// are written, compact or indented output, optional HTML escaping, Go's number
+// form. Non-finite numbers make the write fail.
+//
+// Indented output follows the usual layout: "{" newline, each member on its own
+// line at depth*indent, `"key": value`, closing bracket on its own line; an empty
+// object or array is written "{}" / "[]".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/errors/error.h"
+#include "platform/json/value.h"
+
+namespace wi::platform::json {
+
+struct WriterOptions {
+  std::string indent;        // "" for compact output, e.g. "  " or "    "
+  bool escape_html = false;  // write <, >, & as \u003c, \u003e, \u0026
+};
+
+class Writer {
+ public:
+  explicit Writer(WriterOptions options = {});
+
+  void BeginObject();
+  void EndObject();
+  void BeginArray();
+  void EndArray();
+  void Key(std::string_view key);
+  void String(std::string_view text);
+  void Number(double value);          // fails the write when not finite
+  void NumberText(std::string_view);  // a number literal written as given
+  void Int(std::int64_t value);
+  void Bool(bool value);
+  void Null();
+  void Write(const Value& value);     // a whole value, e.g. a free JSON value
+
+  // The error of the first failed write, or null.
+  const error& Failure() const { return failure_; }
+  // The bytes written so far.
+  const std::string& Text() const { return out_; }
+  // The bytes, or the failure.
+  Result<std::string> Finish() &&;
+
+ private:
+  void BeforeValue();
+  WriterOptions options_;
+  std::string out_;
+  error failure_;
+  // Per open container: whether it has members yet; kept as a string of '0'/'1' to stay cheap.
+  std::string open_;
+  bool after_key_ = false;
+};
+
+// Go's formatting of a double for JSON: shortest round-trip digits, plain
+// notation from 1e-6 up to 1e21, else exponent form like 1e-7 or 1e+21.
+std::string FormatNumber(double value);
+
+// A string as a quoted JSON string with the writer's escaping rules.
+std::string Quote(std::string_view text, bool escape_html);
+
+// Convenience: a whole value as text.
+Result<std::string> Marshal(const Value& value, WriterOptions options = {});
+
+}  // namespace wi::platform::json
