@@ -1,0 +1,32 @@
+#include "platform/i18n/locale_tags.h"
+
+#include <gtest/gtest.h>
+
+namespace wi::platform::i18n {
+namespace {
+
+TEST(LocaleTags, ParseSplitsTrimsNormalizesAndKeepsKnownLanguages) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(ParseLocaleTags("fr_FR.UTF-8"), V{"fr-fr"});
+  EXPECT_EQ(ParseLocaleTags(" de_AT , en-US;de_AT"), (V{"de-at", "en-us"}));
+  EXPECT_EQ(ParseLocaleTags("zh_Hans"), V{"zh-hans"});
+  EXPECT_EQ(ParseLocaleTags("fr_FR.all.json"), V{"fr-fr"});
+  EXPECT_EQ(ParseLocaleTags(""), V{});
+  EXPECT_EQ(ParseLocaleTags("xx_YY"), V{});
+  EXPECT_EQ(ParseLocaleTags("nl_NL"), V{"nl-nl"});
+}
+
+TEST(LocaleTags, MatchingTagsShortestFirst) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(MatchingTags("zh-hans-cn"), (V{"zh", "zh-hans", "zh-hans-cn"}));
+  EXPECT_EQ(MatchingTags("fr"), V{"fr"});
+}
+
+TEST(LocaleTags, FileNameGivesLocaleTag) {
+  EXPECT_EQ(LocaleTagOfFileName("plugin/i18n/resources/zh_Hant.all.json").value(), "zh-hant");
+  EXPECT_EQ(LocaleTagOfFileName("i18n\\resources\\en_US.all.json").value(), "en-us");
+  EXPECT_FALSE(LocaleTagOfFileName("i18n/resources/all.json").has_value());
+}
+
+}  // namespace
+}  // namespace wi::platform::i18n
