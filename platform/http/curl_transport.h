@@ -1,0 +1,53 @@
+#pragma once
+// The libcurl transport: one curl handle per transport, so that its requests
+// reuse the connection and the TLS session. HTTP/1.1 only.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/http/proxy.h"
+#include "platform/http/round_tripper.h"
+
+namespace wi::platform::http {
+
+// The User-Agent sent (and dumped) when the request sets none.
+inline constexpr std::string_view kDefaultUserAgent = "wi-http-client/1.1";
+
+struct TransportOptions {
+  // Skip the verification of the server's certificate chain and host name.
+  bool InsecureSkipVerify = false;
+  // The proxy for a request (nothing: direct). Absent means
+  // ProxyConfig::FromEnvironment() read when the transport is made.
+  std::optional<std::function<std::optional<std::string>(const Request&)>> Proxy;
+  // Extra certificate authority file (PEM) to trust besides the system's; empty: none.
+  std::string CAFile;
+};
+
+class CurlTransport final : public RoundTripper {
+ public:
+  explicit CurlTransport(TransportOptions options = {});
+  ~CurlTransport() override;
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
+
+  // Sends one request. A deadline already passed fails at once with
+  // errors::DeadlineExceeded() without any traffic. Asks for gzip (unless the
+  // request sets Accept-Encoding or Range itself) and inflates a gzip reply.
+  // Requests through one transport are serialised.
+  Result<Response> RoundTrip(Request& request) override;
+
+ private:
+  struct Handle;
+  TransportOptions options_;
+  std::mutex mutex_;
+  std::unique_ptr<Handle> handle_;
+};
+
+// A process-wide transport with the default options (proxy from the environment,
+// TLS verification on), made at its first use.
+std::shared_ptr<RoundTripper> DefaultTransport();
+
+}  // namespace wi::platform::http
