@@ -1,0 +1,223 @@
+#include "platform/os/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "platform/os/path.h"
+
+namespace wi::platform::os {
+namespace {
+
+// Writes every byte, resuming after partial writes and interrupts.
+int WriteAll(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+std::string BaseName(std::string_view path) {
+  std::size_t last = path.rfind(kPathSeparator);
+  return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}
+
+// A fresh, unguessable file beside path, opened for writing.
+struct TempFile {
+  std::string path;
+  int fd = -1;
+};
+
+Result<TempFile> CreateTempBeside(const std::string& target, mode_t mode) {
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  const std::string folder = DirName(target);
+  const std::string stem = "." + BaseName(target) + ".tmp-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
+    std::string candidate = JoinPath({folder, stem + suffix});
+    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return TempFile{std::move(candidate), fd};
+    if (errno != EEXIST) return errors::Fail(NewPathError("create temporary file for", target, errno));
+  }
+  return errors::Fail(NewPathError("create temporary file for", target, EEXIST));
+}
+
+// Writes and flushes the bytes to a new temporary file; on failure nothing is left behind.
+Result<std::string> WriteTemp(const std::string& target, std::string_view bytes, mode_t mode,
+                              const struct stat* keep) {
+  auto temp = CreateTempBeside(target, mode);
+  if (!temp) return errors::Fail(temp.error());
+  int code = 0;
+  std::string op = "write";
+  if (keep != nullptr) {
+    if (::fchmod(temp->fd, keep->st_mode & 07777) != 0) {
+      code = errno;
+      op = "chmod";
+    }
+    // Keeping the owner needs privileges; without them the caller owns the new file.
+    if (code == 0 && (keep->st_uid != ::geteuid() || keep->st_gid != ::getegid())) {
+      (void)!::fchown(temp->fd, keep->st_uid, keep->st_gid);
+    }
+  }
+  if (code == 0) code = WriteAll(temp->fd, bytes);
+  if (code == 0 && ::fsync(temp->fd) != 0) {
+    code = errno;
+    op = "sync";
+  }
+  if (::close(temp->fd) != 0 && code == 0) {
+    code = errno;
+    op = "close";
+  }
+  if (code != 0) {
+    ::unlink(temp->path.c_str());
+    return errors::Fail(NewPathError(op, target, code));
+  }
+  return temp->path;
+}
+
+void SyncFolder(const std::string& file) {
+  int fd = ::open(DirName(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The file a path names: the target of a symbolic link, else the path itself.
+std::string ResolveTarget(const std::string& path) {
+  struct stat link_status {};
+  if (::lstat(path.c_str(), &link_status) != 0 || !S_ISLNK(link_status.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) return path;
+  return resolved;
+}
+
+}  // namespace
+
+PathError::PathError(std::string op, std::string path, int code)
+    : op_(std::move(op)), path_(std::move(path)), code_(code) {}
+
+std::string PathError::Error() const { return op_ + " " + path_ + ": " + std::strerror(code_); }
+
+error NewPathError(std::string op, std::string path, int code) {
+  return std::make_shared<PathError>(std::move(op), std::move(path), code);
+}
+
+bool IsNotExist(const error& err) {
+  const auto* path_error = errors::As<PathError>(err);
+  return path_error != nullptr && path_error->Code() == ENOENT;
+}
+
+bool IsExist(const error& err) {
+  const auto* path_error = errors::As<PathError>(err);
+  return path_error != nullptr && path_error->Code() == EEXIST;
+}
+
+bool Exists(std::string_view path) {
+  struct stat status {};
+  return ::stat(std::string(path).c_str(), &status) == 0;
+}
+
+Result<std::string> ReadFile(std::string_view path_view) {
+  const std::string path(path_view);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errors::Fail(NewPathError("open", path, errno));
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int code = errno;
+      ::close(fd);
+      return errors::Fail(NewPathError("read", path, code));
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return content;
+}
+
+error MkdirAll(std::string_view path_view, mode_t mode) {
+  const std::string path = CleanPath(path_view);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return nullptr;
+    return NewPathError("mkdir", path, ENOTDIR);
+  }
+  const std::string parent = DirName(path);
+  if (parent != path && parent != "." && parent != std::string(1, kPathSeparator)) {
+    if (error err = MkdirAll(parent, mode)) return err;
+  }
+  if (::mkdir(path.c_str(), mode) != 0) {
+    int code = errno;
+    // Made meanwhile by someone else: fine when it is a folder.
+    if (code == EEXIST && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return nullptr;
+    return NewPathError("mkdir", path, code);
+  }
+  return nullptr;
+}
+
+error WriteFileAtomic(std::string_view path_view, std::string_view bytes, mode_t new_mode) {
+  const std::string target = ResolveTarget(std::string(path_view));
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return NewPathError("open", target, EISDIR);
+  auto temp = WriteTemp(target, bytes, new_mode, exists ? &existing : nullptr);
+  if (!temp) return temp.error();
+  if (::rename(temp->c_str(), target.c_str()) != 0) {
+    int code = errno;
+    ::unlink(temp->c_str());
+    return NewPathError("rename", target, code);
+  }
+  SyncFolder(target);
+  return nullptr;
+}
+
+error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mode_t mode) {
+  const std::string target(path_view);
+  if (Exists(target)) return NewPathError("create", target, EEXIST);
+  auto temp = WriteTemp(target, bytes, mode, nullptr);
+  if (!temp) return temp.error();
+  // A hard link appears whole and fails when the name is taken.
+  if (::link(temp->c_str(), target.c_str()) == 0) {
+    ::unlink(temp->c_str());
+    SyncFolder(target);
+    return nullptr;
+  }
+  int code = errno;
+  ::unlink(temp->c_str());
+  if (code == EEXIST) return NewPathError("create", target, EEXIST);
+  if (code != EPERM && code != EXDEV && code != ENOTSUP && code != EOPNOTSUPP && code != EMLINK) {
+    return NewPathError("create", target, code);
+  }
+  // File systems without hard links: create the name exclusively and fill it.
+  int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return NewPathError("open", target, errno);
+  int write_code = WriteAll(fd, bytes);
+  if (write_code == 0 && ::fsync(fd) != 0) write_code = errno;
+  if (::close(fd) != 0 && write_code == 0) write_code = errno;
+  if (write_code != 0) {
+    ::unlink(target.c_str());  // ours alone: made with O_EXCL just now
+    return NewPathError("write", target, write_code);
+  }
+  return nullptr;
+}
+
+}  // namespace wi::platform::os

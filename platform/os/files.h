@@ -1,0 +1,58 @@
+#pragma once
+// Files and folders. Errors carry the operation, the path and the system's
+// reason; IsNotExist and IsExist recognise the two kinds callers act on.
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+#include "platform/errors/error.h"
+
+namespace wi::platform::os {
+
+// An operating-system failure on a path ("open /a/b: Permission denied").
+class PathError final : public errors::ErrorValue {
+ public:
+  PathError(std::string op, std::string path, int code);
+  std::string Error() const override;
+  const std::string& Op() const { return op_; }
+  const std::string& Path() const { return path_; }
+  int Code() const { return code_; }
+
+ private:
+  std::string op_;
+  std::string path_;
+  int code_;
+};
+
+error NewPathError(std::string op, std::string path, int code);
+
+// Whether err (or what it wraps) says that the path does not exist.
+bool IsNotExist(const error& err);
+// Whether err (or what it wraps) says that the path exists already.
+bool IsExist(const error& err);
+
+// True when the status of the path can be had (a file, a folder, anything).
+bool Exists(std::string_view path);
+
+// The whole content of a file.
+Result<std::string> ReadFile(std::string_view path);
+
+// Creates the folder and every missing parent with the mode (less the
+// process's umask); existing folders are left as they are.
+error MkdirAll(std::string_view path, mode_t mode);
+
+// Replaces the file's content without a moment in which it is truncated:
+// the bytes go to a new file in the same folder, are flushed to the disk and
+// then renamed over the path. An existing file keeps its mode (and, where
+// allowed, its owner); a new one gets new_mode less the umask. A symbolic link
+// is followed, so the file it names is replaced and the link stays. On any
+// failure the old file is left as it was.
+error WriteFileAtomic(std::string_view path, std::string_view bytes, mode_t new_mode);
+
+// Creates a file that must not exist yet, holding the bytes in full or not at
+// all. If the path exists already the error satisfies IsExist and the
+// existing file is untouched.
+error CreateFileExclusive(std::string_view path, std::string_view bytes, mode_t mode);
+
+}  // namespace wi::platform::os

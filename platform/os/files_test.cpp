@@ -1,0 +1,154 @@
+#include "platform/os/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/os/testing/temp_dir.h"
+
+namespace wi::platform::os {
+namespace {
+
+using testing::ModeOf;
+using testing::ReadAll;
+using testing::TempDir;
+using testing::WriteAll;
+
+// Lowers the largest file size this process may write, so that a write past
+// it fails midway as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int) = nullptr;
+};
+
+std::size_t FilesIn(const std::string& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(ReadFile, MissingFileIsNotExistAndNamesThePath) {
+  TempDir dir;
+  auto read = ReadFile(dir.Sub("none.json"));
+  ASSERT_FALSE(read);
+  EXPECT_TRUE(IsNotExist(read.error()));
+  EXPECT_NE(read.error()->Error().find(dir.Sub("none.json")), std::string::npos);
+  auto folder = ReadFile(dir.path());
+  ASSERT_FALSE(folder);
+  EXPECT_FALSE(IsNotExist(folder.error()));
+}
+
+TEST(MkdirAll, CreatesTheChainWithTheModeAndLeavesExistingFolders) {
+  TempDir dir;
+  ::mkdir(dir.Sub("old").c_str(), 0755);
+  ::chmod(dir.Sub("old").c_str(), 0755);
+  ASSERT_EQ(MkdirAll(dir.Sub("old/a/b/c"), 0700), nullptr);
+  EXPECT_EQ(ModeOf(dir.Sub("old")), 0755u);
+  EXPECT_EQ(ModeOf(dir.Sub("old/a")), 0700u);
+  EXPECT_EQ(ModeOf(dir.Sub("old/a/b/c")), 0700u);
+  EXPECT_EQ(MkdirAll(dir.Sub("old/a/b/c"), 0700), nullptr);
+  WriteAll(dir.Sub("file"), "x");
+  EXPECT_NE(MkdirAll(dir.Sub("file/sub"), 0700), nullptr);
+}
+
+TEST(WriteFileAtomic, NewFileGetsTheModeAndExistingFileKeepsItsMode) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  ASSERT_EQ(WriteFileAtomic(path, "first", 0600), nullptr);
+  EXPECT_EQ(ReadAll(path), "first");
+  EXPECT_EQ(ModeOf(path), 0600u);
+  ::chmod(path.c_str(), 0640);
+  ASSERT_EQ(WriteFileAtomic(path, "second", 0600), nullptr);
+  EXPECT_EQ(ReadAll(path), "second");
+  EXPECT_EQ(ModeOf(path), 0640u);
+  EXPECT_EQ(FilesIn(dir.path()), 1u) << "no temporary file may stay behind";
+}
+
+TEST(WriteFileAtomic, FailedWriteMidwayLeavesTheOldFileWhole) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  const std::string old_content(100, 'o');
+  WriteAll(path, old_content);
+  error err;
+  {
+    FileSizeLimit limit(200);
+    err = WriteFileAtomic(path, std::string(5000, 'n'), 0600);
+  }
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(ReadAll(path), old_content);
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+}
+
+TEST(WriteFileAtomic, FollowsASymbolicLink) {
+  TempDir dir;
+  WriteAll(dir.Sub("real.json"), "old");
+  ::symlink("real.json", dir.Sub("link.json").c_str());
+  ASSERT_EQ(WriteFileAtomic(dir.Sub("link.json"), "new", 0600), nullptr);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Sub("link.json")));
+  EXPECT_EQ(ReadAll(dir.Sub("real.json")), "new");
+}
+
+TEST(WriteFileAtomic, UnwritableFolderIsAnErrorAndTheFileStays) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  TempDir dir;
+  WriteAll(dir.Sub("config.json"), "old");
+  ::chmod(dir.path().c_str(), 0500);
+  EXPECT_NE(WriteFileAtomic(dir.Sub("config.json"), "new", 0600), nullptr);
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(ReadAll(dir.Sub("config.json")), "old");
+}
+
+TEST(CreateFileExclusive, CreatesWholeOrReportsAnExistingFile) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  ASSERT_EQ(CreateFileExclusive(path, "{}", 0600), nullptr);
+  EXPECT_EQ(ReadAll(path), "{}");
+  EXPECT_EQ(ModeOf(path), 0600u);
+  error again = CreateFileExclusive(path, "other", 0600);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(IsExist(again));
+  EXPECT_EQ(ReadAll(path), "{}");
+  EXPECT_EQ(FilesIn(dir.path()), 1u);
+}
+
+TEST(CreateFileExclusive, FailedWriteLeavesNoFile) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  error err;
+  {
+    FileSizeLimit limit(10);
+    err = CreateFileExclusive(path, std::string(5000, 'n'), 0600);
+  }
+  ASSERT_NE(err, nullptr);
+  EXPECT_FALSE(Exists(path));
+  EXPECT_EQ(FilesIn(dir.path()), 0u);
+}
+
+TEST(Exists, FilesAndFoldersAndNothing) {
+  TempDir dir;
+  EXPECT_TRUE(Exists(dir.path()));
+  EXPECT_FALSE(Exists(dir.Sub("nothing")));
+  WriteAll(dir.Sub("f"), "");
+  EXPECT_TRUE(Exists(dir.Sub("f")));
+}
+
+}  // namespace
+}  // namespace wi::platform::os
