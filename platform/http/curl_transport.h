@@ -22,7 +22,7 @@ struct TransportOptions {
   // The proxy for a request (nothing: direct). Absent means
   // ProxyConfig::FromEnvironment() read when the transport is made.
   std::optional<std::function<std::optional<std::string>(const Request&)>> Proxy;
-  // Extra certificate authority file (PEM) to trust besides the system's; empty: none.
+  // A certificate authority file (PEM) to trust instead of the system store; empty: the system store.
   std::string CAFile;
 };
 

@@ -1,0 +1,317 @@
+#include "platform/http/curl_transport.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "platform/http/gzip_inflate.h"
+#include "platform/http/wire_form.h"
+
+namespace wi::platform::http {
+namespace {
+
+void InitCurlOnce() {
+  static const bool done = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return true;
+  }();
+  (void)done;
+}
+
+bool IsTokenText(std::string_view text) {
+  if (text.empty()) return false;
+  for (unsigned char c : text) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum && std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A request target must not hold blanks or control bytes: they would change
+// the request line.
+bool IsSafeTarget(std::string_view target) {
+  return std::none_of(target.begin(), target.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c <= 0x20 || c == 0x7f;
+  });
+}
+
+bool IsSafeHost(std::string_view host) {
+  if (host.empty()) return false;
+  return std::none_of(host.begin(), host.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c <= 0x20 || c == 0x7f || c == '/' || c == '?' || c == '#' || c == '@' || c == '\\';
+  });
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+bool HasToken(const std::vector<std::string>& values, std::string_view token) {
+  for (const auto& value : values) {
+    std::size_t start = 0;
+    while (start <= value.size()) {
+      auto comma = value.find(',', start);
+      if (comma == std::string::npos) comma = value.size();
+      if (LowerAscii(WireValue(value.substr(start, comma - start))) == token) return true;
+      start = comma + 1;
+    }
+  }
+  return false;
+}
+
+// What the header callback collects for the final reply (interim 1xx replies
+// are dropped when the next status line arrives).
+struct ReplyHead {
+  std::string proto;
+  int code = 0;
+  std::string reason;
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
+  auto* head = static_cast<ReplyHead*>(user);
+  const size_t length = size * count;
+  std::string_view line(data, length);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    *head = ReplyHead{};
+    const auto first_blank = line.find(' ');
+    head->proto = std::string(line.substr(0, first_blank));
+    if (first_blank != std::string_view::npos) {
+      std::string_view rest = line.substr(first_blank + 1);
+      const auto second_blank = rest.find(' ');
+      std::string_view code = rest.substr(0, second_blank);
+      std::from_chars(code.data(), code.data() + code.size(), head->code);
+      if (second_blank != std::string_view::npos) head->reason = std::string(rest.substr(second_blank + 1));
+    }
+    return length;
+  }
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0) return length;
+  head->fields.emplace_back(std::string(line.substr(0, colon)), WireValue(std::string(line.substr(colon + 1))));
+  return length;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+struct HeaderList {
+  curl_slist* list = nullptr;
+  ~HeaderList() { curl_slist_free_all(list); }
+  bool Append(const std::string& line) {
+    curl_slist* next = curl_slist_append(list, line.c_str());
+    if (next == nullptr) return false;
+    list = next;
+    return true;
+  }
+};
+
+error CurlError(CURLcode code, const char* detail) {
+  std::string text = (detail != nullptr && *detail != '\0') ? std::string(detail) : curl_easy_strerror(code);
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return errors::DeadlineExceeded();
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return errors::New("tls: failed to verify certificate: " + text);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ISSUER_ERROR:
+      return errors::New("tls: " + text);
+    default:
+      return errors::New(text);
+  }
+}
+
+std::int64_t ParseLength(const std::string& text) {
+  std::int64_t value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0) return -1;
+  return value;
+}
+
+}  // namespace
+
+struct CurlTransport::Handle {
+  CURL* easy = nullptr;
+  ~Handle() {
+    if (easy != nullptr) curl_easy_cleanup(easy);
+  }
+};
+
+CurlTransport::CurlTransport(TransportOptions options) : options_(std::move(options)) {
+  InitCurlOnce();
+  if (!options_.Proxy) {
+    options_.Proxy = [config = ProxyConfig::FromEnvironment()](const Request& request) {
+      return config.ProxyFor(request.scheme, request.host);
+    };
+  }
+  handle_ = std::make_unique<Handle>();
+  handle_->easy = curl_easy_init();
+}
+
+CurlTransport::~CurlTransport() = default;
+
+Result<Response> CurlTransport::RoundTrip(Request& request) {
+  std::lock_guard lock(mutex_);
+  if (request.deadline && Clock::now() >= *request.deadline) return errors::Fail(errors::DeadlineExceeded());
+  if (request.scheme != "https" && request.scheme != "http") {
+    return errors::Fail("unsupported protocol scheme \"" + request.scheme + "\"");
+  }
+  if (!IsSafeHost(request.host)) return errors::Fail("http: invalid host \"" + request.host + "\"");
+  const std::string method = request.method.empty() ? std::string("GET") : request.method;
+  if (!IsTokenText(method)) return errors::Fail("net/http: invalid method \"" + method + "\"");
+  const std::string target = request.RequestTarget();
+  if (!IsSafeTarget(target)) return errors::Fail("net/http: invalid request target \"" + target + "\"");
+  for (const auto& [name, values] : request.header.Fields()) {
+    if (!IsTokenText(name)) return errors::Fail("net/http: invalid header field name \"" + name + "\"");
+  }
+  CURL* easy = handle_ ? handle_->easy : nullptr;
+  if (easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+
+  // Options go back to their defaults; the handle keeps its open connections
+  // and TLS sessions.
+  curl_easy_reset(easy);
+  char detail[CURL_ERROR_SIZE] = {0};
+  ReplyHead head;
+  std::string body;
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+  curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &head);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+
+  const long verify = options_.InsecureSkipVerify ? 0L : 1L;
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verify);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify * 2);
+  curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
+  curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
+  if (!options_.CAFile.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, options_.CAFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROXY_CAINFO, options_.CAFile.c_str());
+  }
+
+  // The proxy is chosen here alone: curl must not read the environment itself,
+  // and a loopback target is not exempt unless the no-proxy list says so.
+  const std::optional<std::string> proxy = (*options_.Proxy)(request);
+  curl_easy_setopt(easy, CURLOPT_PROXY, proxy ? proxy->c_str() : "");
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+  curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  // The request's own headers (Authorization above all) never go to the proxy
+  // in the CONNECT request.
+  curl_easy_setopt(easy, CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
+
+  const std::string base = request.scheme + "://" + request.host + "/";
+  curl_easy_setopt(easy, CURLOPT_URL, base.c_str());
+  // A plain-HTTP request through a proxy names the whole URL in its request line.
+  const std::string request_target =
+      (proxy && request.scheme == "http") ? request.scheme + "://" + request.host + target : target;
+  curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, request_target.c_str());
+
+  const bool sends_body = !request.body.empty() || SendsContentLength(request);
+  if (method == "HEAD") {
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  } else if (sends_body) {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    if (method != "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+
+  HeaderList headers;
+  bool listed = true;
+  for (const auto& [name, value] : WireHeaderLines(request)) {
+    // curl drops "Name:" with nothing after it; "Name;" sends the empty value.
+    listed = listed && headers.Append(value.empty() ? name + ";" : name + ": " + value);
+  }
+  // Keep curl from adding headers of its own.
+  if (!request.header.Has("Accept")) listed = listed && headers.Append("Accept:");
+  if (!request.header.Has("Content-Type")) listed = listed && headers.Append("Content-Type:");
+  if (!request.header.Has("Expect")) listed = listed && headers.Append("Expect:");
+  if (!listed) return errors::Fail("http: out of memory building the request headers");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
+
+  if (request.deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*request.deadline - Clock::now());
+    if (left.count() <= 0) return errors::Fail(errors::DeadlineExceeded());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+  }
+
+  const CURLcode rc = curl_easy_perform(easy);
+  if (rc != CURLE_OK) return errors::Fail(CurlError(rc, detail));
+
+  Response response;
+  response.request_method = method;
+  response.proto = head.proto.empty() ? std::string("HTTP/1.1") : head.proto;
+  long code = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+  response.status_code = head.code != 0 ? head.code : static_cast<int>(code);
+  response.status_text = head.reason;
+  for (auto& [name, value] : head.fields) response.header.Add(name, std::move(value));
+
+  bool chunked = false;
+  if (response.header.Has("Transfer-Encoding")) {
+    chunked = HasToken(response.header.Values("Transfer-Encoding"), "chunked");
+    response.header.Del("Transfer-Encoding");
+    if (chunked) response.transfer_encoding = {"chunked"};
+  }
+  const int status = response.status_code;
+  if (method == "HEAD") {
+    response.content_length = ParseLength(response.header.Get("Content-Length"));
+  } else if (status / 100 == 1 || status == 204 || status == 304) {
+    response.content_length = 0;
+  } else if (chunked) {
+    response.header.Del("Content-Length");
+    response.content_length = -1;
+  } else if (response.header.Has("Content-Length")) {
+    response.content_length = ParseLength(response.header.Get("Content-Length"));
+  } else {
+    response.content_length = -1;
+  }
+  const auto& connection = response.header.Values("Connection");
+  if (response.proto == "HTTP/1.0") {
+    response.close = HasToken(connection, "close") || !HasToken(connection, "keep-alive");
+  } else {
+    response.close = HasToken(connection, "close");
+  }
+
+  if (TransportAsksForGzip(request) && !body.empty() &&
+      LowerAscii(response.header.Get("Content-Encoding")) == "gzip") {
+    auto inflated = GunzipBody(body);
+    if (!inflated) return errors::Fail(inflated.error());
+    body = std::move(*inflated);
+    response.header.Del("Content-Encoding");
+    response.header.Del("Content-Length");
+    response.content_length = -1;
+    response.uncompressed = true;
+  }
+  response.body = std::move(body);
+  return response;
+}
+
+std::shared_ptr<RoundTripper> DefaultTransport() {
+  static const std::shared_ptr<RoundTripper> transport = std::make_shared<CurlTransport>();
+  return transport;
+}
+
+}  // namespace wi::platform::http

@@ -1,0 +1,31 @@
+#pragma once
+// The header lines the transport adds to a request, shared by the curl
+// transport and the request dump so that the dump shows what is really sent.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/http/request.h"
+
+namespace wi::platform::http {
+
+// A header value as it may go on the wire: CR and LF become blanks and the
+// blanks and tabs around it are trimmed, so that no value can add a line.
+std::string WireValue(const std::string& value);
+
+// Whether the transport asks for gzip itself (and so inflates the reply): the
+// request names no Accept-Encoding and no Range and is not HEAD.
+bool TransportAsksForGzip(const Request& request);
+
+// Whether Content-Length goes with the request: a body, or a body-less POST,
+// PUT or PATCH ("Content-Length: 0").
+bool SendsContentLength(const Request& request);
+
+// Every header line of the request in wire order, as (name, value): Host,
+// User-Agent, Content-Length, the request's own headers by name (Host,
+// User-Agent, Content-Length, Transfer-Encoding and Trailer of the request's
+// map excluded), then Accept-Encoding when the transport asks for gzip.
+std::vector<std::pair<std::string, std::string>> WireHeaderLines(const Request& request);
+
+}  // namespace wi::platform::http
