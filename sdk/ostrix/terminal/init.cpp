@@ -1,0 +1,23 @@
+#include "sdk/ostrix/terminal/init.h"
+
+#include "sdk/ostrix/terminal/color.h"
+#include "sdk/ostrix/terminal/color_internal.h"
+#include "sdk/ostrix/terminal/input_errors.h"
+#include "sdk/ostrix/terminal/standard_streams.h"
+
+namespace wi::sdk::ostrix::terminal {
+
+void Init() {
+  StdoutWriter();
+  StderrWriter();
+  internal::TestStdoutIsTerminal();
+  internal::DecolorizePattern();
+  ErrInputEmpty();
+  ErrInputNotNumber();
+  ErrInputNotFloatNumber();
+  ErrInputNotBool();
+  ErrInputOutOfRange();
+  InitColorSupport();
+}
+
+}  // namespace wi::sdk::ostrix::terminal

@@ -1,0 +1,136 @@
+#include "sdk/ostrix/terminal/table.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/io/string_writer.h"
+#include "sdk/ostrix/terminal/color.h"
+#include "sdk/ostrix/terminal/testing/colors.h"
+
+namespace wi::sdk::ostrix::terminal {
+namespace {
+
+using testing::ScopedColors;
+
+constexpr const char* kBold = "\x1b[1m";
+constexpr const char* kCyan = "\x1b[36;1m";
+constexpr const char* kReset = "\x1b[0m";
+
+std::string Bold(const std::string& text) { return kBold + text + kReset; }
+std::string Cyan(const std::string& text) { return kCyan + text + kReset; }
+
+TEST(Table, HeaderOnlyOnceAndNothingMoreWhenEmpty) {
+  ScopedColors on(true);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"Name", "ID"});
+  table->Print();
+  EXPECT_EQ(out.Text(), Bold("Name") + "   " + Bold("ID") + "   \n");
+  table->Print();
+  EXPECT_EQ(out.Text(), Bold("Name") + "   " + Bold("ID") + "   \n");
+}
+
+TEST(Table, PadsAllButTheLastColumnAndColoursTheFirstCell) {
+  ScopedColors on(true);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"A", "B", "C"});
+  table->Add({"xx", "y", "z"});
+  table->Print();
+  EXPECT_EQ(out.Text(), Bold("A") + "    " + Bold("B") + "   " + Bold("C") + "   \n" +  //
+                            Cyan("xx") + "   y   z   \n");
+}
+
+TEST(Table, AlignsByDisplayWidthOfWideAndCombiningCharacters) {
+  ScopedColors off(false);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"Name", "ID"});
+  table->Add({"\u4e2d\u6587\u540d\u5b57", "1"});  // four ideographs: width 8
+  table->Add({"e\u0301", "2"});                   // letter with combining accent: width 1
+  table->Add({"\u00a1", "3"});                    // ambiguous width: 1
+  table->Print();
+  EXPECT_EQ(out.Text(),
+            "Name       ID   \n"
+            "\u4e2d\u6587\u540d\u5b57   1   \n"
+            "e\u0301          2   \n"
+            "\u00a1          3   \n");
+}
+
+TEST(Table, ColouredCellsAlignByVisibleWidth) {
+  ScopedColors on(true);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"K", "V", "Z"});
+  table->Add({"k", EntityNameColor("ab"), "x"});
+  table->Add({"k", "abcd", "y"});
+  table->Print();
+  EXPECT_EQ(out.Text(), Bold("K") + "   " + Bold("V") + "      " + Bold("Z") + "   \n" +        //
+                            Cyan("k") + "   " + Cyan("ab") + "  " + "   " + "x   \n" +  // two filler blanks
+                            Cyan("k") + "   abcd   y   \n");
+}
+
+TEST(Table, MultiLineCellMakesRowsWithEmptyCells) {
+  ScopedColors on(true);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"", ""});
+  table->Add({"one\ntwo", "x"});
+  table->Print();
+  EXPECT_EQ(out.Text(), Bold("") + "      " + Bold("") + "   \n" +  //
+                            Cyan("one") + "   x   \n" +               //
+                            Cyan("two") + "      \n");
+}
+
+TEST(Table, RowsWithFewerCellsStillPadTheirCells) {
+  ScopedColors off(false);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"A", "B", "C"});
+  table->Add({"long", "bb", "c"});
+  table->Add({"x"});
+  table->Add({});  // nothing added
+  table->Print();
+  EXPECT_EQ(out.Text(),
+            "A      B    C   \n"
+            "long   bb   c   \n"
+            "x      \n");
+}
+
+// A row longer than the header row: the extra cells are printed like the last column, unpadded,
+// and must not reach past the column widths (the sanitizer build checks the memory side).
+TEST(Table, RowsLongerThanTheHeaderPrintTheirExtraCellsUnpadded) {
+  ScopedColors off(false);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"A", "B"});
+  table->Add({"x", "y", "\u4e2d\u6587\u5b57", "z"});
+  table->Add({"xxx", "yy", "w"});
+  table->Print();
+  EXPECT_EQ(out.Text(),
+            "A     B   \n"
+            "x     y   \u4e2d\u6587\u5b57   z   \n"
+            "xxx   yy   w   \n");
+}
+
+TEST(Table, NoHeadersAtAll) {
+  ScopedColors off(false);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {});
+  table->Add({"a", "b"});
+  table->Print();
+  EXPECT_EQ(out.Text(), "\na   b   \n");
+}
+
+TEST(Table, LaterPrintsKeepWidthsAndDoNotRealignEarlierLines) {
+  ScopedColors off(false);
+  platform::io::StringWriter out;
+  auto table = NewTable(out, {"A", "B"});
+  table->Add({"aa", "1"});
+  table->Print();
+  table->Add({"a", "2"});
+  table->Add({"aaaa", "3"});
+  table->Print();
+  EXPECT_EQ(out.Text(),
+            "A    B   \n"
+            "aa   1   \n"
+            "a      2   \n"
+            "aaaa   3   \n");
+}
+
+}  // namespace
+}  // namespace wi::sdk::ostrix::terminal
