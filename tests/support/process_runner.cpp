@@ -1,0 +1,156 @@
+#include "tests/support/process_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace wi::tests::support {
+namespace {
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+  bool Open() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    read = fds[0];
+    write = fds[1];
+    return true;
+  }
+  void CloseRead() {
+    if (read >= 0) close(read);
+    read = -1;
+  }
+  void CloseWrite() {
+    if (write >= 0) close(write);
+    write = -1;
+  }
+  ~Pipe() {
+    CloseRead();
+    CloseWrite();
+  }
+};
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (auto& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+RunResult RunProgram(const RunSpec& spec) {
+  RunResult result;
+  // Writing to the input of a child that has ended must not end the caller.
+  signal(SIGPIPE, SIG_IGN);
+  Pipe out, err, in;
+  if (!out.Open() || !err.Open() || (spec.stdin_data && !in.Open())) {
+    result.start_error = "cannot make pipes";
+    return result;
+  }
+  // Everything the child needs is prepared before fork: after it, only calls
+  // that are safe in a child of a threaded process are made.
+  std::vector<std::string> argv_texts = {spec.program.string()};
+  argv_texts.insert(argv_texts.end(), spec.args.begin(), spec.args.end());
+  std::vector<std::string> env_texts = spec.env;
+  std::vector<char*> argv = Pointers(argv_texts);
+  std::vector<char*> envp = Pointers(env_texts);
+  const std::string program = spec.program.string();
+  const std::string folder = spec.working_folder.string();
+
+  const pid_t pid = fork();
+  if (pid < 0) {
+    result.start_error = std::string("fork: ") + std::strerror(errno);
+    return result;
+  }
+  if (pid == 0) {
+    // The test process may ignore SIGPIPE; the child starts with the default.
+    signal(SIGPIPE, SIG_DFL);
+    int input = in.read;
+    if (!spec.stdin_data) input = open("/dev/null", O_RDONLY);
+    if (input < 0 || dup2(input, 0) < 0 || dup2(out.write, 1) < 0 || dup2(err.write, 2) < 0) _exit(127);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  out.CloseWrite();
+  err.CloseWrite();
+  in.CloseRead();
+  std::string_view pending_input = spec.stdin_data ? std::string_view(*spec.stdin_data) : std::string_view();
+  if (spec.stdin_data && pending_input.empty()) in.CloseWrite();
+  if (in.write >= 0) fcntl(in.write, F_SETFL, fcntl(in.write, F_GETFL) | O_NONBLOCK);
+
+  const auto give_up = std::chrono::steady_clock::now() + spec.time_limit;
+  char buffer[16384];
+  while (out.read >= 0 || err.read >= 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      result.timed_out = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd fds[3];
+    int count = 0;
+    if (out.read >= 0) fds[count++] = {out.read, POLLIN, 0};
+    if (err.read >= 0) fds[count++] = {err.read, POLLIN, 0};
+    if (in.write >= 0) fds[count++] = {in.write, POLLOUT, 0};
+    const int ready = poll(fds, static_cast<nfds_t>(count), static_cast<int>(std::min<long long>(left.count(), 100)));
+    if (ready < 0 && errno != EINTR) break;
+    for (int i = 0; i < count && ready > 0; ++i) {
+      if (fds[i].revents == 0) continue;
+      if (fds[i].fd == in.write) {
+        const ssize_t n = write(in.write, pending_input.data(), pending_input.size());
+        if (n > 0) pending_input.remove_prefix(static_cast<std::size_t>(n));
+        if (n < 0 && errno != EAGAIN) pending_input = {};
+        if (pending_input.empty()) in.CloseWrite();
+        continue;
+      }
+      Pipe& source = fds[i].fd == out.read ? out : err;
+      std::string& sink = fds[i].fd == out.read ? result.out : result.err;
+      const ssize_t n = read(source.read, buffer, sizeof buffer);
+      if (n > 0) {
+        sink.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        source.CloseRead();
+      }
+    }
+  }
+  in.CloseWrite();
+  int status = 0;
+  // Output pipes closed: the child is ending; a grandchild holding them was
+  // cut off by the time limit above, so this wait is bounded too.
+  if (!result.timed_out) {
+    while (true) {
+      const pid_t done = waitpid(pid, &status, WNOHANG);
+      if (done == pid || done < 0) break;
+      if (std::chrono::steady_clock::now() >= give_up) {
+        result.timed_out = true;
+        kill(pid, SIGKILL);
+        break;
+      }
+      usleep(2000);
+    }
+  }
+  if (result.timed_out) waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) {
+    result.exit_code = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.signal = WTERMSIG(status);
+  }
+  return result;
+}
+
+std::filesystem::path BuiltExecutable(const std::string& name) {
+  const char* dir = std::getenv("WI_BINARY_DIR");
+  if (dir == nullptr || *dir == '\0') return {};
+  return std::filesystem::path(dir) / name;
+}
+
+}  // namespace wi::tests::support

@@ -1,0 +1,47 @@
+#pragma once
+// Runs an executable as a host program would: given arguments, an exact
+// environment (nothing inherited), a given standard input or none, and a time
+// limit; captures standard output, standard error and the exit status.
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wi::tests::support {
+
+struct RunSpec {
+  std::filesystem::path program;
+  // The arguments after the program name.
+  std::vector<std::string> args;
+  // The whole environment, as "NAME=value" entries.
+  std::vector<std::string> env;
+  // Standard input's content; absent: /dev/null.
+  std::optional<std::string> stdin_data;
+  // The working folder; empty: the caller's.
+  std::filesystem::path working_folder;
+  // The process is killed when it runs longer.
+  std::chrono::milliseconds time_limit{20000};
+};
+
+struct RunResult {
+  // The exit status; -1 when the process did not exit normally.
+  int exit_code = -1;
+  // The signal that ended the process, or 0.
+  int signal = 0;
+  // True when the time limit ended the process.
+  bool timed_out = false;
+  // Set when the process could not be started.
+  std::string start_error;
+  std::string out;
+  std::string err;
+};
+
+RunResult RunProgram(const RunSpec& spec);
+
+// The built plug-in executable: $WI_BINARY_DIR/wendric-iaas (the tests' environment
+// sets WI_BINARY_DIR), or an empty path when the variable is not set.
+std::filesystem::path BuiltExecutable(const std::string& name = "wendric-iaas");
+
+}  // namespace wi::tests::support

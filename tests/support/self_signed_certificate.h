@@ -1,0 +1,23 @@
+#pragma once
+// A self-signed TLS certificate and its key, made at run time for the local
+// test service.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/errors/error.h"
+
+namespace wi::tests::support {
+
+struct CertificateFiles {
+  std::filesystem::path certificate;  // PEM
+  std::filesystem::path private_key;  // PEM
+};
+
+// Makes an EC P-256 key and a certificate valid for a day, for the given DNS
+// names and for 127.0.0.1, and writes both as PEM files into folder.
+Result<CertificateFiles> WriteSelfSignedCertificate(const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& dns_names);
+
+}  // namespace wi::tests::support
