@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <variant>
 
 namespace wi::sdk::ostrix::terminal {
 
-// An answer converted for a destination of its kind.
-using ConvertedAnswer = std::variant<bool, std::int64_t, std::uint64_t, double, std::string>;
+// An answer converted for a destination of its kind; only the member of that kind is set.
+struct ConvertedAnswer {
+  bool boolean = false;
+  std::int64_t whole = 0;
+  std::uint64_t natural = 0;
+  double real = 0;
+  std::string text;
+};
 
 enum class DestinationKind { kBool, kSigned, kUnsigned, kFloat, kText };
 
@@ -69,23 +74,23 @@ const DestinationType& TypeOf() {
     if constexpr (std::same_as<T, bool>) {
       t.kind = DestinationKind::kBool;
       t.show = [](const void* p) { return std::string(*static_cast<const bool*>(p) ? "true" : "false"); };
-      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<bool*>(p) = std::get<bool>(a); };
+      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<bool*>(p) = a.boolean; };
     } else if constexpr (std::same_as<T, std::string>) {
       t.kind = DestinationKind::kText;
       t.show = [](const void* p) { return *static_cast<const std::string*>(p); };
-      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<std::string*>(p) = std::get<std::string>(a); };
+      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<std::string*>(p) = a.text; };
     } else if constexpr (std::floating_point<T>) {
       t.kind = DestinationKind::kFloat;
       t.show = [](const void* p) { return ShowFloat(*static_cast<const T*>(p), sizeof(T) * 8); };
-      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<T*>(p) = static_cast<T>(std::get<double>(a)); };
+      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<T*>(p) = static_cast<T>(a.real); };
     } else if constexpr (std::is_signed_v<T>) {
       t.kind = DestinationKind::kSigned;
       t.show = [](const void* p) { return ShowSigned(*static_cast<const T*>(p)); };
-      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<T*>(p) = static_cast<T>(std::get<std::int64_t>(a)); };
+      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<T*>(p) = static_cast<T>(a.whole); };
     } else {
       t.kind = DestinationKind::kUnsigned;
       t.show = [](const void* p) { return ShowUnsigned(*static_cast<const T*>(p)); };
-      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<T*>(p) = static_cast<T>(std::get<std::uint64_t>(a)); };
+      t.store = [](void* p, const ConvertedAnswer& a) { *static_cast<T*>(p) = static_cast<T>(a.natural); };
     }
     return t;
   }();

@@ -108,13 +108,16 @@ HeldValue HeldIn(std::any& slot) {
   return held;
 }
 
-Result<ConvertedAnswer> Convert(std::string_view answer, const DestinationType& type) {
+// Converts answer for a destination of type into converted, or gives the verdict.
+error Convert(std::string_view answer, const DestinationType& type, ConvertedAnswer& converted) {
   switch (type.kind) {
     case DestinationKind::kBool: {
       const std::string lower = Lower(answer);
-      if (lower == "y" || lower == "yes") return ConvertedAnswer(true);
-      if (lower == "n" || lower == "no") return ConvertedAnswer(false);
-      return platform::errors::Fail(ErrInputNotBool());
+      if (lower == "y" || lower == "yes" || lower == "n" || lower == "no") {
+        converted.boolean = lower.front() == 'y';
+        return nullptr;
+      }
+      return ErrInputNotBool();
     }
     case DestinationKind::kSigned: {
       std::string_view digits = answer;
@@ -122,22 +125,24 @@ Result<ConvertedAnswer> Convert(std::string_view answer, const DestinationType& 
       std::int64_t value = 0;
       const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
       if (digits.empty() || status != std::errc() || end != digits.data() + digits.size()) {
-        return platform::errors::Fail(ErrInputNotNumber());
+        return ErrInputNotNumber();
       }
       if (type.bits < 64) {
         const std::int64_t limit = std::int64_t{1} << (type.bits - 1);
-        if (value < -limit || value >= limit) return platform::errors::Fail(ErrInputOutOfRange());
+        if (value < -limit || value >= limit) return ErrInputOutOfRange();
       }
-      return ConvertedAnswer(value);
+      converted.whole = value;
+      return nullptr;
     }
     case DestinationKind::kUnsigned: {
       std::uint64_t value = 0;
       const auto [end, status] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
       if (answer.empty() || status != std::errc() || end != answer.data() + answer.size()) {
-        return platform::errors::Fail(ErrInputNotNumber());
+        return ErrInputNotNumber();
       }
-      if (type.bits < 64 && value >= (std::uint64_t{1} << type.bits)) return platform::errors::Fail(ErrInputOutOfRange());
-      return ConvertedAnswer(value);
+      if (type.bits < 64 && value >= (std::uint64_t{1} << type.bits)) return ErrInputOutOfRange();
+      converted.natural = value;
+      return nullptr;
     }
     case DestinationKind::kFloat: {
       std::string_view digits = answer;
@@ -145,17 +150,19 @@ Result<ConvertedAnswer> Convert(std::string_view answer, const DestinationType& 
       double value = 0;
       const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
       if (digits.empty() || status != std::errc() || end != digits.data() + digits.size()) {
-        return platform::errors::Fail(ErrInputNotFloatNumber());
+        return ErrInputNotFloatNumber();
       }
       if (type.bits == 32 && std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
-        return platform::errors::Fail(ErrInputOutOfRange());
+        return ErrInputOutOfRange();
       }
-      return ConvertedAnswer(value);
+      converted.real = value;
+      return nullptr;
     }
     case DestinationKind::kText:
-      return ConvertedAnswer(std::string(answer));
+      converted.text = std::string(answer);
+      return nullptr;
   }
-  return platform::errors::Fail(ErrInputNotNumber());
+  return ErrInputNotNumber();
 }
 
 std::string RetryMessage(const error& verdict) {
@@ -238,12 +245,9 @@ error Prompt::ResolveValue(const Destination& destination) {
     if (!answer->empty()) {
       if (options.ValidateFunc) verdict = options.ValidateFunc(*answer);
       if (!verdict) {
-        auto converted = Convert(*answer, *type);
-        if (converted) {
-          type->store(target, *converted);
-        } else {
-          verdict = converted.error();
-        }
+        ConvertedAnswer converted;
+        verdict = Convert(*answer, *type, converted);
+        if (!verdict) type->store(target, converted);
       }
     } else if (options.Required) {
       verdict = ErrInputEmpty();
