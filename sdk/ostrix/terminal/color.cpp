@@ -5,8 +5,8 @@
 #include <atomic>
 #include <charconv>
 
-#include "platform/os/env.h"
 #include "platform/term/terminal.h"
+#include "sdk/ostrix/env.h"
 #include "sdk/ostrix/terminal/color_internal.h"
 
 namespace wi::sdk::ostrix::terminal {
@@ -14,13 +14,6 @@ namespace {
 
 std::atomic<bool> colors_on{false};
 std::atomic<bool> stdout_is_terminal{false};
-
-// The host CLI's colour setting: the current variable, else the legacy one; empty counts as unset.
-std::string ColorSetting() {
-  std::string value = platform::os::Getenv("ZIVADAZURODE_RERUV");
-  if (value.empty()) value = platform::os::Getenv("OSTRIX_COLOR");
-  return value;
-}
 
 constexpr int kBold[] = {1};
 constexpr int kYellowBold[] = {33, 1};
@@ -52,7 +45,7 @@ bool DecideColors(std::string_view setting, std::string_view preference, bool is
   return is_terminal;
 }
 
-bool ColorsEnabled() { return DecideColors(ColorSetting(), ColorPreference, StdoutIsTerminal()); }
+bool ColorsEnabled() { return DecideColors(ColorEnv.Get(), ColorPreference, StdoutIsTerminal()); }
 
 void InitColorSupport() { colors_on = ColorsEnabled(); }
 
