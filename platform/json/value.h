@@ -40,8 +40,9 @@ class Value {
   const std::vector<Member>& Members() const { return members_; }
   std::vector<Member>& Members() { return members_; }
 
-  // The member for key: the last exact match, else the last case-insensitive
-  // (ASCII and Unicode simple folding) match, else null.
+  // The member for key as a record field reads it: the last member whose key
+  // equals key exactly or case-insensitively (Unicode simple folding), else
+  // null. Only objects have members.
   const Value* Find(std::string_view key) const;
 
   friend bool operator==(const Value&, const Value&);
@@ -53,5 +54,12 @@ class Value {
   std::vector<Value> items_;
   std::vector<Member> members_;
 };
+
+// Orders members by the bytes of their keys (stable), as maps are written.
+void SortMembersByKey(std::vector<Value::Member>& members);
+
+// Values nested deeper than this are refused by Parse; every operation on
+// Value itself (copy, compare, destroy, write) works without recursion.
+inline constexpr int kMaxNesting = 10000;
 
 }  // namespace wi::platform::json

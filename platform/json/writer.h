@@ -17,7 +17,7 @@
 namespace wi::platform::json {
 
 struct WriterOptions {
-  std::string indent;        // "" for compact output, e.g. "  " or "    "
+  std::string indent = {};   // "" for compact output, e.g. "  " or "    "
   bool escape_html = false;  // write <, >, & as \u003c, \u003e, \u0026
 };
 
@@ -47,16 +47,21 @@ class Writer {
 
  private:
   void BeforeValue();
+  void Open(char state, char bracket);
+  void Close(bool object, char bracket);
+  void Newline();
+  void SetFailure(std::string text);
   WriterOptions options_;
   std::string out_;
   error failure_;
-  // Per open container: whether it has members yet; kept as a string of '0'/'1' to stay cheap.
+  // One character per open container: its kind and whether it has members yet.
   std::string open_;
   bool after_key_ = false;
 };
 
 // Go's formatting of a double for JSON: shortest round-trip digits, plain
 // notation from 1e-6 up to 1e21, else exponent form like 1e-7 or 1e+21.
+// Non-finite values give "+Inf", "-Inf" or "NaN", which no writer accepts.
 std::string FormatNumber(double value);
 
 // A string as a quoted JSON string with the writer's escaping rules.

@@ -1,0 +1,221 @@
+#include "platform/json/reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utf8proc.h>
+#include <vector>
+
+#include "platform/text/utf8/utf8.h"
+
+namespace wi::platform::json {
+namespace {
+
+namespace utf8 = text::utf8;
+
+constexpr const char* kEndOfInput = "unexpected end of JSON input";
+
+class EndOfInputError final : public errors::ErrorValue {
+ public:
+  std::string Error() const override { return kEndOfInput; }
+};
+
+// Builds a Value from parser events without recursion: the open containers
+// wait on a stack until their end event.
+class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return Add(Value::Null()); }
+  bool boolean(bool v) override { return Add(Value::Bool(v)); }
+  bool number_integer(number_integer_t v) override { return Add(Value::NumberText(std::to_string(v))); }
+  bool number_unsigned(number_unsigned_t v) override { return Add(Value::NumberText(std::to_string(v))); }
+  bool number_float(number_float_t, const string_t& text) override { return Add(Value::NumberText(text)); }
+  bool string(string_t& v) override { return Add(Value::String(std::move(v))); }
+  bool binary(binary_t&) override { return false; }  // not produced by the JSON text parser
+
+  bool start_object(std::size_t) override { return Open(Value::Object()); }
+  bool key(string_t& k) override {
+    keys_.back() = std::move(k);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Value::Array()); }
+  bool end_array() override { return Close(); }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    position_ = position;
+    message_ = ex.what();
+    return false;
+  }
+
+  bool too_deep() const { return too_deep_; }
+  std::size_t position() const { return position_; }
+  const std::string& message() const { return message_; }
+  Value take() { return std::move(root_); }
+
+ private:
+  bool Open(Value container) {
+    if (open_.size() >= static_cast<std::size_t>(kMaxNesting)) {
+      too_deep_ = true;
+      return false;
+    }
+    open_.push_back(std::move(container));
+    keys_.emplace_back();
+    return true;
+  }
+  bool Close() {
+    Value done = std::move(open_.back());
+    open_.pop_back();
+    keys_.pop_back();
+    return Add(std::move(done));
+  }
+  bool Add(Value v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+    } else if (open_.back().kind() == Value::Kind::Array) {
+      open_.back().Items().push_back(std::move(v));
+    } else {
+      open_.back().Members().emplace_back(std::move(keys_.back()), std::move(v));
+    }
+    return true;
+  }
+
+  std::vector<Value> open_;
+  std::vector<std::string> keys_;
+  Value root_;
+  bool too_deep_ = false;
+  std::size_t position_ = 0;
+  std::string message_;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Invalid UTF-8 bytes become U+FFFD, as strings read from replies keep them.
+// Returns an empty optional when the text is valid and can be used as it is.
+std::optional<std::string> ReplaceInvalidUtf8(std::string_view text) {
+  if (utf8::Valid(text)) return std::nullopt;
+  std::string out;
+  out.reserve(text.size() + 8);
+  while (!text.empty()) {
+    const utf8::Rune r = utf8::DecodeRune(text);
+    if (r.valid) {
+      out.append(text.substr(0, r.size));
+    } else {
+      utf8::AppendRune(out, utf8::kReplacement);
+    }
+    text.remove_prefix(r.size);
+  }
+  return out;
+}
+
+// The parser's message without its internal prefix.
+std::string Describe(const std::string& what) {
+  std::string_view m = what;
+  if (const auto close = m.find("] "); m.starts_with("[json.exception") && close != std::string_view::npos) {
+    m.remove_prefix(close + 2);
+  }
+  if (m.starts_with("parse error at ")) m.remove_prefix(15);
+  return "invalid JSON at " + std::string(m);
+}
+
+// The power of ten of a number literal's leading digit (123 -> 2, 0.05 -> -2,
+// 1e400 -> 400), saturated; only its sign matters to the caller.
+long long DecimalMagnitude(std::string_view t) {
+  std::size_t i = t.starts_with('-') ? 1 : 0;
+  long long leading = 0;
+  bool found = false;
+  long long int_digits = 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    if (!found && t[i] != '0') {
+      found = true;
+      leading = int_digits;
+    }
+    ++int_digits;
+  }
+  long long magnitude = found ? int_digits - leading - 1 : 0;
+  if (i < t.size() && t[i] == '.') {
+    long long position = 0;
+    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+      ++position;
+      if (!found && t[i] != '0') {
+        found = true;
+        magnitude = -position;
+      }
+    }
+  }
+  if (!found) return -1;  // zero
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    const bool negative = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    long long exponent = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1LL << 40);
+    magnitude += negative ? -exponent : exponent;
+  }
+  return magnitude;
+}
+
+char32_t Fold(char32_t r) {
+  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(r)));
+}
+
+}  // namespace
+
+Result<Value> Parse(std::string_view text, ParseMode mode) {
+  const std::optional<std::string> replaced = ReplaceInvalidUtf8(text);
+  const std::string_view input = replaced ? std::string_view(*replaced) : text;
+  std::size_t first = 0;
+  while (first < input.size() && IsBlank(input[first])) ++first;
+  if (first == input.size()) return errors::Fail(std::make_shared<EndOfInputError>());
+
+  ValueBuilder builder;
+  bool ok = false;
+  try {
+    ok = nlohmann::json::sax_parse(input.begin(), input.end(), &builder, nlohmann::json::input_format_t::json,
+                                   mode == ParseMode::Whole);
+  } catch (const std::exception& ex) {
+    return errors::Fail(std::string("invalid JSON: ") + ex.what());
+  }
+  if (ok) return builder.take();
+  if (builder.too_deep()) {
+    return errors::Fail("invalid JSON: nesting exceeds " + std::to_string(kMaxNesting) + " levels");
+  }
+  if (builder.position() > input.size()) {  // the text ended inside a value
+    return errors::Fail(kEndOfInput);
+  }
+  return errors::Fail(Describe(builder.message()));
+}
+
+bool IsEndOfInput(const error& err) { return errors::As<EndOfInputError>(err) != nullptr; }
+
+Result<double> ToDouble(std::string_view number_text) {
+  double value = 0;
+  const char* begin = number_text.data();
+  const char* end = begin + number_text.size();
+  const auto result = std::from_chars(begin, end, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // from_chars reports overflow and underflow alike; underflow reads as zero.
+    if (DecimalMagnitude(number_text) < 0) return number_text.starts_with('-') ? -0.0 : 0.0;
+    return errors::Fail("json: number " + std::string(number_text) + " is out of the double range");
+  }
+  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+    return errors::Fail("json: invalid number " + std::string(number_text));
+  }
+  return value;
+}
+
+bool KeysEqualFold(std::string_view a, std::string_view b) {
+  while (!a.empty() && !b.empty()) {
+    const utf8::Rune ra = utf8::DecodeRune(a);
+    const utf8::Rune rb = utf8::DecodeRune(b);
+    a.remove_prefix(ra.size);
+    b.remove_prefix(rb.size);
+    if (ra.value == rb.value) continue;
+    if (Fold(ra.value) != Fold(rb.value)) return false;
+  }
+  return a.empty() && b.empty();
+}
+
+}  // namespace wi::platform::json

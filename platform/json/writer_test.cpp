@@ -1,0 +1,159 @@
+#include "platform/json/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/json/reader.h"
+
+namespace wi::platform::json {
+namespace {
+
+TEST(FormatNumberTest, ShortestRoundTripInGoForm) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {4, "4"},
+      {0.5, "0.5"},
+      {2.25, "2.25"},
+      {1e21, "1e+21"},
+      {0.0000001, "1e-7"},
+      {0.000001, "0.000001"},
+      {1e20, "100000000000000000000"},
+      {123456789e12, "123456789000000000000"},
+      {1.5e-7, "1.5e-7"},
+      {1e-100, "1e-100"},
+      {-1e22, "-1e+22"},
+      {0.1, "0.1"},
+      {0, "0"},
+      {-0.0, "-0"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {5e-324, "5e-324"},
+      {-2.5, "-2.5"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.text;
+}
+
+TEST(WriterTest, NonFiniteNumbersFailTheWrite) {
+  for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+    Writer w;
+    w.BeginObject();
+    w.Key("n");
+    w.Number(bad);
+    w.EndObject();
+    auto result = std::move(w).Finish();
+    ASSERT_FALSE(result.has_value());
+    EXPECT_NE(result.error()->Error().find("unsupported value"), std::string::npos);
+  }
+  EXPECT_FALSE(Marshal(Value::Number(std::nan(""))).has_value());
+  EXPECT_FALSE(Marshal(Value::NumberText("12abc")).has_value());
+}
+
+TEST(QuoteTest, EscapesAsGoDoes) {
+  struct Case {
+    std::string in;
+    bool html;
+    std::string out;
+  } cases[] = {
+      {"plain", false, "\"plain\""},
+      {"a\"b\\c", false, R"("a\"b\\c")"},
+      {"\n\r\t", false, R"("\n\r\t")"},
+      {std::string("\x00\x01\x08\x0c\x1f\x7f", 6), false, "\"\\u0000\\u0001\\u0008\\u000c\\u001f\x7f\""},
+      {"<a&b>", true, R"("\u003ca\u0026b\u003e")"},
+      {"<a&b>", false, R"("<a&b>")"},
+      {"\xE2\x80\xA8\xE2\x80\xA9", false, R"("\u2028\u2029")"},
+      {"ok\xFFok\xC3", false, R"("ok\ufffdok\ufffd")"},
+      {"\xED\xA0\x80", false, R"("\ufffd\ufffd\ufffd")"},
+      {"caf\xC3\xA9 \xF0\x9F\x98\x80", false, "\"caf\xC3\xA9 \xF0\x9F\x98\x80\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Quote(c.in, c.html), c.out) << c.out;
+}
+
+Value Sample() {
+  return Value::Object({
+      {"a", Value::NumberText("1")},
+      {"b", Value::Array({Value::Bool(true), Value::Null(), Value::String("x")})},
+      {"c", Value::Object()},
+      {"d", Value::Array()},
+      {"e", Value::Object({{"f", Value::Array({Value::Object()})}})},
+  });
+}
+
+TEST(WriterTest, CompactForm) {
+  EXPECT_EQ(Marshal(Sample()).value(), R"({"a":1,"b":[true,null,"x"],"c":{},"d":[],"e":{"f":[{}]}})");
+}
+
+TEST(WriterTest, IndentedFormLikeMarshalIndent) {
+  EXPECT_EQ(Marshal(Sample(), {.indent = "    "}).value(),
+            "{\n"
+            "    \"a\": 1,\n"
+            "    \"b\": [\n"
+            "        true,\n"
+            "        null,\n"
+            "        \"x\"\n"
+            "    ],\n"
+            "    \"c\": {},\n"
+            "    \"d\": [],\n"
+            "    \"e\": {\n"
+            "        \"f\": [\n"
+            "            {}\n"
+            "        ]\n"
+            "    }\n"
+            "}");
+  EXPECT_EQ(Marshal(Value::Array(), {.indent = "  "}).value(), "[]");
+  EXPECT_EQ(Marshal(Value::String("s"), {.indent = "  "}).value(), "\"s\"");
+}
+
+TEST(WriterTest, KeysAreEscapedAndHtmlEscapingIsOptional) {
+  const Value v = Value::Object({{"<k>", Value::String("a&b")}});
+  EXPECT_EQ(Marshal(v).value(), R"({"<k>":"a&b"})");
+  EXPECT_EQ(Marshal(v, {.escape_html = true}).value(), R"({"\u003ck\u003e":"a\u0026b"})");
+}
+
+TEST(WriterTest, StreamingCallsAndMisuse) {
+  Writer w;
+  w.BeginArray();
+  w.Int(-42);
+  w.NumberText("1.5e3");
+  w.Number(0.25);
+  w.EndArray();
+  EXPECT_EQ(std::move(w).Finish().value(), "[-42,1.5e3,0.25]");
+
+  Writer unclosed;
+  unclosed.BeginObject();
+  EXPECT_FALSE(std::move(unclosed).Finish().has_value());
+
+  Writer no_key;
+  no_key.BeginObject();
+  no_key.Bool(true);
+  no_key.EndObject();
+  EXPECT_FALSE(std::move(no_key).Finish().has_value());
+}
+
+TEST(WriterTest, SortedMembersForMaps) {
+  std::vector<Value::Member> members{{"b", Value::Null()}, {"B", Value::Null()}, {"a", Value::Null()},
+                                     {"\xC3\xA9", Value::Null()}};
+  SortMembersByKey(members);
+  EXPECT_EQ(Marshal(Value::Object(std::move(members))).value(), "{\"B\":null,\"a\":null,\"b\":null,\"\xC3\xA9\":null}");
+}
+
+TEST(WriterTest, WritesVeryDeepValuesWithoutRecursion) {
+  constexpr int kDepth = 200000;
+  Value v = Value::Array();
+  for (int i = 0; i < kDepth; ++i) {
+    Value outer = Value::Array();
+    outer.Items().push_back(std::move(v));
+    v = std::move(outer);
+  }
+  const auto text = Marshal(v);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->size(), 2u * (kDepth + 1));
+  Value copy = v;
+  EXPECT_TRUE(copy == v);
+}
+
+}  // namespace
+}  // namespace wi::platform::json
