@@ -73,6 +73,9 @@ class Runner {
     app_flags_.push_back(HelpFlag());
     if (!app.Version.empty()) app_flags_.push_back(VersionFlag());
   }
+  // The built-in help command's action refers to this object.
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
 
   error Run(const std::vector<std::string>& arguments) {
     const std::vector<std::string> words(arguments.empty() ? arguments.begin() : arguments.begin() + 1,

@@ -1,5 +1,6 @@
 #include "platform/cli/flag_parser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,34 @@ TEST(ParseFlagsTest, ErrorTextsNameTheFault) {
     auto parsed = ParseFlags(flags, words);
     ASSERT_NE(parsed.parse_error, nullptr) << want;
     EXPECT_EQ(parsed.parse_error->Error(), want);
+  }
+}
+
+}  // namespace
+}  // namespace wi::platform::cli
+
+namespace wi::platform::cli {
+namespace {
+
+// Random command lines built from flag-like pieces: parsing must either fail
+// with an error or leave a suffix of the words as positional arguments.
+TEST(ParseFlagsTest, RandomWordsLeaveASuffixOrAnError) {
+  const std::vector<Flag> flags{BoolFlag("json", ""), StringFlag("name", ""), DecimalFlag("size", ""), HelpFlag()};
+  const char* pieces[] = {"-", "--", "---", "-json", "--json=", "--json=t", "--name", "--name=", "-size",
+                          "--size=1e9", "x", "-h", "--help=false", "=", "-=", "--=", "", "1.5", "nan", "--nope"};
+  unsigned state = 12345;
+  auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7fff; };
+  for (int round = 0; round < 5000; ++round) {
+    std::vector<std::string> words;
+    const unsigned count = next() % 7;
+    for (unsigned i = 0; i < count; ++i) words.emplace_back(pieces[next() % std::size(pieces)]);
+    const auto ordered = ReorderFlagsFirst(words);
+    ASSERT_EQ(ordered.size(), words.size());
+    FlagParse parsed = ParseFlags(flags, ordered);
+    if (parsed.parse_error) continue;
+    ASSERT_LE(parsed.args.size(), ordered.size());
+    EXPECT_TRUE(std::equal(parsed.args.begin(), parsed.args.end(), ordered.end() - static_cast<long>(parsed.args.size())))
+        << testing::PrintToString(ordered);
   }
 }
 

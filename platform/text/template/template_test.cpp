@@ -144,3 +144,31 @@ TEST(FormatDecimalTest, MatchesGoPercentV) {
 
 }  // namespace
 }  // namespace wi::platform::text::templating
+
+namespace wi::platform::text::templating {
+namespace {
+
+// Random sources built from template pieces either fail to parse, fail to
+// run, or render; none may crash or loop.
+TEST(TemplateTest, RandomSourcesNeverCrash) {
+  const char* pieces[] = {"{{", "}}", "{{- ", " -}}", ".", ".Name", ".Aliases", ".Nope.X", "range ", "with ",
+                          "if ", "else", "end", " ", "\n", "text", "-", "{", "}", "join"};
+  unsigned state = 777;
+  auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7fff; };
+  int rendered = 0;
+  for (int round = 0; round < 5000; ++round) {
+    std::string source;
+    const unsigned count = next() % 12;
+    for (unsigned i = 0; i < count; ++i) source += pieces[next() % std::size(pieces)];
+    auto out = Render("r", source, Command());
+    if (out) {
+      ++rendered;
+    } else {
+      EXPECT_EQ(out.error()->Error().rfind("template: r:", 0), 0u) << source;
+    }
+  }
+  EXPECT_GT(rendered, 0);
+}
+
+}  // namespace
+}  // namespace wi::platform::text::templating
