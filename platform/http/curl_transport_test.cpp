@@ -154,6 +154,29 @@ TEST_F(CurlTransportTest, GzipReplyIsInflated) {
   EXPECT_EQ(dump->find("Content-Length"), std::string::npos) << *dump;
 }
 
+TEST_F(CurlTransportTest, RealRepliesDumpExactly) {
+  Reply bare;
+  bare.body = "{}";
+  service_->Route("GET", "/v1/bare", bare);
+  Reply json = Reply::Json(404, R"({"description":"d","error":"e"})");
+  json.headers.emplace_back("x-request-id", "r-1");
+  service_->Route("GET", "/v1/json", json);
+  CurlTransport transport(Direct());
+  Request request = To("GET", "/v1/bare");
+  auto response = transport.RoundTrip(request);
+  ASSERT_TRUE(response) << response.error()->Error();
+  EXPECT_FALSE(response->header.Has("Content-Type"));
+  EXPECT_EQ(*DumpResponse(*response, true),
+            "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nKeep-Alive: timeout=5, max=1000\r\n\r\n{}");
+  request = To("GET", "/v1/json");
+  response = transport.RoundTrip(request);
+  ASSERT_TRUE(response) << response.error()->Error();
+  EXPECT_EQ(*DumpResponse(*response, true),
+            "HTTP/1.1 404 Not Found\r\nContent-Length: 31\r\nContent-Type: application/json\r\n"
+            "Keep-Alive: timeout=5, max=1000\r\nX-Request-Id: r-1\r\n\r\n"
+            R"({"description":"d","error":"e"})");
+}
+
 TEST_F(CurlTransportTest, OwnAcceptEncodingIsNotInflated) {
   Reply reply = Reply::Json(200, "{}");
   reply.gzip = true;

@@ -23,6 +23,10 @@ namespace wi::tests::support {
 namespace errors = wi::platform::errors;
 namespace {
 
+// Marks a reply that is to go without Content-Type: httplib adds "text/plain"
+// to every reply with a body, so the post-routing step takes both out again.
+constexpr const char* kOmitContentType = "X-Test-Service-Omit-Content-Type";
+
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -105,7 +109,12 @@ struct TestService::State {
       }
     }
     res.status = reply.status;
-    for (const auto& [name, value] : reply.headers) res.set_header(name.c_str(), value);
+    bool has_content_type = false;
+    for (const auto& [name, value] : reply.headers) {
+      res.set_header(name.c_str(), value);
+      has_content_type = has_content_type || SameName(name, "Content-Type");
+    }
+    if (!has_content_type) res.set_header(kOmitContentType, "1");
     if (reply.gzip) {
       res.body = GzipCompress(reply.body);
       res.set_header("Content-Encoding", "gzip");
@@ -149,6 +158,12 @@ error TestService::Start() {
   server.Patch(any, handler);
   server.Delete(any, handler);
   server.Options(any, handler);
+  server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.has_header(kOmitContentType)) {
+      res.headers.erase(kOmitContentType);
+      res.headers.erase("Content-Type");
+    }
+  });
   state_->port = server.bind_to_any_port("127.0.0.1");
   if (state_->port <= 0) return errors::New("test service: cannot bind 127.0.0.1");
   state_->thread = std::thread([&server] { server.listen_after_bind(); });

@@ -39,7 +39,8 @@ struct RecordedRequest {
 // What the service answers.
 struct Reply {
   int status = 200;
-  // Header lines to send (Content-Type among them; Content-Length is added).
+  // Header lines to send. A reply without Content-Type here goes without one;
+  // the service adds Content-Length and "Keep-Alive: timeout=5, max=1000".
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   // Send the body gzip-compressed with "Content-Encoding: gzip".
