@@ -1,0 +1,58 @@
+#pragma once
+// What every operation client holds, the REST transport and the format
+// registry shared by all clients of one facade, and the one call that every
+// operation method makes.
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "client/operation/slots.h"
+#include "platform/errors/error.h"
+#include "platform/openapi/client_operation.h"
+#include "platform/openapi/formats.h"
+
+namespace wi::client::operation {
+
+using Transport = std::shared_ptr<platform::openapi::ClientTransport>;
+using AuthInfo = std::shared_ptr<const platform::openapi::ClientAuthInfoWriter>;
+
+class ClientBase {
+ public:
+  ClientBase(Transport transport, platform::openapi::Formats formats)
+      : transport(std::move(transport)), formats(std::move(formats)) {}
+
+  void SetTransport(Transport value) { transport = std::move(value); }
+
+ protected:
+  // Submits the operation of ReaderT with the parameters (the constructor's
+  // when absent) and the authorisation writer, and puts the result into the
+  // slots of Slots..., one per success status in status order: with one slot a
+  // Result, with several a tuple of the slots and the error.
+  template <class ReaderT, class... Slots, class ParamsT>
+  Returns<Slots...> Call(std::optional<ParamsT> params, AuthInfo auth) const {
+    constexpr const Description& description = ReaderT::kDescription;
+    auto shared_params = std::make_shared<const ParamsT>(params ? std::move(*params) : ParamsT{});
+    platform::openapi::ClientOperation op{
+        .ID = std::string(description.id),
+        .Method = std::string(description.method),
+        .PathPattern = std::string(description.path_pattern),
+        .ProducesMediaTypes = {"application/json"},
+        .ConsumesMediaTypes = {"application/json"},
+        .Schemes = {"http"},
+        .Params = shared_params,
+        .Reader = std::make_shared<const ReaderT>(formats),
+        .AuthInfo = std::move(auth),
+        .Context = shared_params->Context,
+        .Client = shared_params->HTTPClient,
+    };
+    return ToSlots<Slots...>(description, transport->Submit(op));
+  }
+
+  Transport transport;
+  platform::openapi::Formats formats;
+};
+
+}  // namespace wi::client::operation

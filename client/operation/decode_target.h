@@ -1,0 +1,28 @@
+#pragma once
+// The decode target over a reply record's Payload.
+
+#include <string>
+#include <utility>
+
+#include "client/operation/payload.h"
+#include "platform/openapi/consumer.h"
+
+namespace wi::client::operation {
+
+template <class PayloadT>
+class PayloadTarget final : public platform::openapi::DecodeTarget {
+ public:
+  using Held = typename PayloadTraits<PayloadT>::Held;
+  PayloadTarget(Held& payload, std::string record_name) : payload_(payload), record_name_(std::move(record_name)) {}
+
+  error FromJSON(const platform::json::Value& value) override {
+    return PayloadTraits<PayloadT>::Decode(value, payload_);
+  }
+  std::string KindName() const override { return "the payload of " + record_name_; }
+
+ private:
+  Held& payload_;
+  std::string record_name_;
+};
+
+}  // namespace wi::client::operation
