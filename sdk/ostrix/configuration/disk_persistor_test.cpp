@@ -1,0 +1,126 @@
+#include "sdk/ostrix/configuration/disk_persistor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/os/testing/temp_dir.h"
+#include "sdk/ostrix/configuration/key_map.h"
+
+namespace wi::sdk::ostrix::configuration {
+namespace {
+
+using platform::os::testing::ModeOf;
+using platform::os::testing::ReadAll;
+using platform::os::testing::TempDir;
+using platform::os::testing::WriteAll;
+
+// A record that is a plain text; it can run an action when asked for its bytes.
+class TextRecord final : public DataInterface {
+ public:
+  Result<std::string> Marshal() override {
+    if (on_marshal) on_marshal();
+    return text;
+  }
+  error Unmarshal(const std::string& bytes) override {
+    ++unmarshal_calls;
+    if (bytes.starts_with("bad")) return platform::errors::New("cannot decode");
+    text = bytes;
+    return nullptr;
+  }
+  std::string text = "defaults";
+  int unmarshal_calls = 0;
+  std::function<void()> on_marshal;
+};
+
+TEST(DiskPersistor, LoadOfAMissingFileInAMissingFolderCreatesBoth) {
+  TempDir dir;
+  DiskPersistor persistor(dir.Sub("a/b/config.json"));
+  EXPECT_FALSE(persistor.Exists());
+  TextRecord record;
+  ASSERT_EQ(persistor.Load(record), nullptr);
+  EXPECT_EQ(ModeOf(dir.Sub("a")), 0700u);
+  EXPECT_EQ(ModeOf(dir.Sub("a/b")), 0700u);
+  EXPECT_EQ(ModeOf(dir.Sub("a/b/config.json")), 0600u);
+  EXPECT_EQ(ReadAll(dir.Sub("a/b/config.json")), "defaults");
+  EXPECT_EQ(record.unmarshal_calls, 0);
+  EXPECT_TRUE(persistor.Exists());
+}
+
+TEST(DiskPersistor, AFileThatAppearsBeforeTheCreateIsReadAndKept) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  DiskPersistor persistor(path);
+  TextRecord record;
+  // Another process writes the file between our failed read and our create.
+  record.on_marshal = [&] { WriteAll(path, "theirs"); };
+  ASSERT_EQ(persistor.Load(record), nullptr);
+  EXPECT_EQ(ReadAll(path), "theirs");
+  EXPECT_EQ(record.text, "theirs");
+}
+
+TEST(DiskPersistor, UndecodableContentIsReportedAndLeftAsItIs) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  WriteAll(path, "bad content");
+  DiskPersistor persistor(path);
+  TextRecord record;
+  EXPECT_NE(persistor.Load(record), nullptr);
+  EXPECT_EQ(ReadAll(path), "bad content");
+}
+
+TEST(DiskPersistor, AFolderInPlaceOfTheFileIsAnError) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Sub("config.json"));
+  DiskPersistor persistor(dir.Sub("config.json"));
+  TextRecord record;
+  EXPECT_NE(persistor.Load(record), nullptr);
+  EXPECT_NE(persistor.Save(record), nullptr);
+}
+
+TEST(DiskPersistor, SaveKeepsTheModeOfAnExistingFile) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  WriteAll(path, "old");
+  ::chmod(path.c_str(), 0644);
+  DiskPersistor persistor(path);
+  TextRecord record;
+  record.text = "new";
+  ASSERT_EQ(persistor.Save(record), nullptr);
+  EXPECT_EQ(ReadAll(path), "new");
+  EXPECT_EQ(ModeOf(path), 0644u);
+}
+
+TEST(KeyMap, SortsKeysAtEveryLevelAndWritesNumbersAsDoubles) {
+  KeyMap map;
+  ASSERT_EQ(map.Unmarshal(R"({"b":1.50,"a":{"z":1e2,"Y":[3,{"k":true,"j":null}]},"B":"<&>","b":2})"), nullptr);
+  auto bytes = map.Marshal();
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes,
+            "{\n"
+            "  \"B\": \"\\u003c\\u0026\\u003e\",\n"
+            "  \"a\": {\n"
+            "    \"Y\": [\n"
+            "      3,\n"
+            "      {\n"
+            "        \"j\": null,\n"
+            "        \"k\": true\n"
+            "      }\n"
+            "    ],\n"
+            "    \"z\": 100\n"
+            "  },\n"
+            "  \"b\": 2\n"
+            "}");
+}
+
+TEST(KeyMap, RefusesANonObjectAndNumbersBeyondDoubles) {
+  KeyMap map;
+  EXPECT_NE(map.Unmarshal("[1,2]"), nullptr);
+  EXPECT_NE(map.Unmarshal(R"({"a":1e400})"), nullptr);
+  EXPECT_NE(map.Unmarshal(R"({"a":)"), nullptr);
+  ASSERT_EQ(map.Unmarshal("null"), nullptr);
+  EXPECT_EQ(*map.Marshal(), "{}");
+}
+
+}  // namespace
+}  // namespace wi::sdk::ostrix::configuration

@@ -1,0 +1,99 @@
+#include "sdk/ostrix/configuration/key_map.h"
+
+#include <cmath>
+#include <map>
+
+#include "platform/json/reader.h"
+#include "platform/json/writer.h"
+#include "sdk/ostrix/configuration/record_codec.h"
+
+namespace wi::sdk::ostrix::configuration {
+namespace {
+
+using platform::json::Value;
+
+error Normalize(Value& value, KeyMapNumbers numbers) {
+  switch (value.kind()) {
+    case Value::Kind::Number: {
+      if (numbers == KeyMapNumbers::Exact) return nullptr;
+      auto d = platform::json::ToDouble(value.Text());
+      if (!d) return d.error();
+      value = Value::NumberText(platform::json::FormatNumber(*d));
+      return nullptr;
+    }
+    case Value::Kind::Array:
+      for (Value& item : value.Items()) {
+        if (error err = Normalize(item, numbers)) return err;
+      }
+      return nullptr;
+    case Value::Kind::Object: {
+      // One member per key, the last one read winning, as a map holds them.
+      std::map<std::string, Value> unique;
+      for (auto& [key, member] : value.Members()) unique.insert_or_assign(key, std::move(member));
+      std::vector<Value::Member> members;
+      members.reserve(unique.size());
+      for (auto& [key, member] : unique) {
+        if (error err = Normalize(member, numbers)) return err;
+        members.emplace_back(key, std::move(member));
+      }
+      value.Members() = std::move(members);
+      return nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void SortKeysDeep(Value& value) {
+  if (value.kind() == Value::Kind::Array) {
+    for (Value& item : value.Items()) SortKeysDeep(item);
+  } else if (value.kind() == Value::Kind::Object) {
+    platform::json::SortMembersByKey(value.Members());
+    for (auto& member : value.Members()) SortKeysDeep(member.second);
+  }
+}
+
+Result<Value> ToKeyMapValue(Value value, KeyMapNumbers numbers) {
+  if (error err = Normalize(value, numbers)) return platform::errors::Fail(err);
+  return value;
+}
+
+Result<Value> DecodeKeyMap(std::string_view bytes, KeyMapNumbers numbers) {
+  auto parsed = platform::json::Parse(bytes);
+  if (!parsed) return platform::errors::Fail(parsed.error());
+  if (parsed->IsNull()) return Value::Object();
+  if (parsed->kind() != Value::Kind::Object) {
+    return platform::errors::Fail("json: cannot unmarshal a non-object into a key map");
+  }
+  return ToKeyMapValue(std::move(*parsed), numbers);
+}
+
+Result<std::string> EncodeKeyMap(const Value& map) {
+  Value sorted = map;
+  SortKeysDeep(sorted);
+  platform::json::Writer writer(FileWriterOptions());
+  writer.Write(sorted);
+  return std::move(writer).Finish();
+}
+
+error KeyMap::Unmarshal(const std::string& bytes) {
+  auto decoded = DecodeKeyMap(bytes, KeyMapNumbers::AsDouble);
+  if (!decoded) return decoded.error();
+  map = std::move(*decoded);
+  return nullptr;
+}
+
+void SetKey(Value& map, std::string_view key, Value value) {
+  if (map.kind() != Value::Kind::Object) map = Value::Object();
+  for (auto& member : map.Members()) {
+    if (member.first == key) {
+      member.second = std::move(value);
+      return;
+    }
+  }
+  map.Members().emplace_back(std::string(key), std::move(value));
+}
+
+}  // namespace wi::sdk::ostrix::configuration

@@ -1,0 +1,48 @@
+#pragma once
+// The key map of a configuration file: the whole file as a JSON object with
+// every key, known and unknown. It is written with the keys of every object
+// in byte order, in the layout of the configuration files.
+
+#include <string>
+#include <string_view>
+
+#include "platform/errors/error.h"
+#include "platform/json/value.h"
+#include "sdk/ostrix/configuration/persistor.h"
+
+namespace wi::sdk::ostrix::configuration {
+
+enum class KeyMapNumbers {
+  AsDouble,  // numbers read from a file: held as doubles, written in shortest form
+  Exact,     // numbers we wrote ourselves: kept digit for digit
+};
+
+// The file's bytes as a key map: objects keep one member per key (the last
+// one), numbers as chosen. A file holding null gives an empty map; any other
+// non-object is an error.
+Result<platform::json::Value> DecodeKeyMap(std::string_view bytes, KeyMapNumbers numbers);
+
+// A parsed value in key-map form (see DecodeKeyMap).
+Result<platform::json::Value> ToKeyMapValue(platform::json::Value value, KeyMapNumbers numbers);
+
+// The map in the file layout, keys sorted at every level. A number that is
+// not finite fails the write.
+Result<std::string> EncodeKeyMap(const platform::json::Value& map);
+
+// Sorts the members of every object inside value by the bytes of their keys.
+void SortKeysDeep(platform::json::Value& value);
+
+// Sets key to value, replacing an existing member of exactly that key.
+void SetKey(platform::json::Value& map, std::string_view key, platform::json::Value value);
+
+// A record's key map as a record of its own, so that it can be saved and
+// loaded through a Persistor. Loading reads numbers as doubles.
+class KeyMap final : public DataInterface {
+ public:
+  Result<std::string> Marshal() override { return EncodeKeyMap(map); }
+  error Unmarshal(const std::string& bytes) override;
+
+  platform::json::Value map = platform::json::Value::Object();
+};
+
+}  // namespace wi::sdk::ostrix::configuration
