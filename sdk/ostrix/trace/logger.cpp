@@ -1,0 +1,87 @@
+#include "sdk/ostrix/trace/logger.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <string>
+
+#include "platform/os/files.h"
+#include "sdk/i18n/i18n.h"
+#include "sdk/ostrix/terminal/standard_streams.h"
+#include "sdk/ostrix/trace/logger_impl.h"
+
+namespace wi::sdk::ostrix::trace {
+namespace {
+
+// An append-only trace file; closed once, by Close or when the last printer
+// holding it goes away.
+class AppendFile final : public ClosableWriter {
+ public:
+  explicit AppendFile(int fd) : fd_(fd) {}
+  ~AppendFile() override { (void)Close(); }
+
+  error Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      if (fd_ < 0) return platform::errors::New("write: file already closed");
+      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return platform::os::NewPathError("write", "trace file", errno);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return nullptr;
+  }
+  int FileDescriptor() const override { return fd_; }
+
+  error Close() override {
+    if (fd_ < 0) return nullptr;
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return platform::os::NewPathError("close", "trace file", errno);
+    return nullptr;
+  }
+
+ private:
+  int fd_;
+};
+
+// The SDK's standard error writer lives as long as the process; the printer only borrows it.
+std::shared_ptr<platform::io::Writer> StandardError() {
+  return std::shared_ptr<platform::io::Writer>(std::shared_ptr<void>(), &terminal::StderrWriter());
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Printer> NewLogger(std::string_view setting) {
+  const std::string lowered = Lower(setting);
+  if (lowered.empty() || lowered == "false") return std::make_shared<NullLogger>();
+  if (lowered == "true") return std::make_shared<LoggerImpl>(StandardError());
+  return NewFileLogger(setting);
+}
+
+std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path) {
+  const std::string file(path);
+  int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    auto file = std::make_shared<AppendFile>(fd);
+    return std::make_shared<LoggerImpl>(file, file);
+  }
+
+  error failure = platform::os::NewPathError("open", file, errno);
+  auto printer = std::make_shared<LoggerImpl>(StandardError());
+  printer->Print({i18n::SDKTranslate("An error occurred when creating log file '{{.Path}}':\n{{.Error}}\n\n",
+                                     {{"Path", file}, {"Error", failure->Error()}})});
+  return printer;
+}
+
+}  // namespace wi::sdk::ostrix::trace

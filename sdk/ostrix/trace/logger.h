@@ -1,0 +1,21 @@
+#pragma once
+// Printers that write to standard error or append to a file.
+
+#include <memory>
+#include <string_view>
+
+#include "sdk/ostrix/trace/printer.h"
+
+namespace wi::sdk::ostrix::trace {
+
+// The printer for a trace setting: empty or "false" (any letter case) gives a
+// NullLogger, "true" (any letter case) a printer on the SDK's standard error
+// writer, anything else is a file path given to NewFileLogger unchanged.
+std::shared_ptr<Printer> NewLogger(std::string_view setting);
+
+// A printer appending to the file at path, created with mode 0600 when
+// missing. When the file cannot be opened, the printer writes to standard
+// error instead, beginning with the translated message that says so.
+std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path);
+
+}  // namespace wi::sdk::ostrix::trace

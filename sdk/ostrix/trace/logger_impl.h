@@ -1,0 +1,39 @@
+#pragma once
+// The printer over one writer: each message is formatted and written in one
+// write, with a newline added when it does not end with one. Writes from
+// several threads do not interleave.
+
+#include <memory>
+#include <mutex>
+
+#include "platform/io/writer.h"
+#include "sdk/ostrix/trace/printer.h"
+
+namespace wi::sdk::ostrix::trace {
+
+// A writer that can also be closed (a file).
+class ClosableWriter : public platform::io::Writer {
+ public:
+  virtual error Close() = 0;
+};
+
+class LoggerImpl final : public PrinterCloser {
+ public:
+  // closer, when given, is the closable form of the same writer.
+  explicit LoggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared_ptr<ClosableWriter> closer = nullptr);
+
+  void Print(const PrintValues& values) override;
+  void Printf(std::string_view format, const PrintValues& values = {}) override;
+  void Println(const PrintValues& values) override;
+  // Closes the writer when it is closable; otherwise does nothing.
+  error Close() override;
+
+ private:
+  void Output(std::string text);
+
+  std::mutex mutex_;
+  std::shared_ptr<platform::io::Writer> writer_;
+  std::shared_ptr<ClosableWriter> closer_;
+};
+
+}  // namespace wi::sdk::ostrix::trace

@@ -1,0 +1,155 @@
+#include "sdk/ostrix/trace/logger.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/io/string_writer.h"
+#include "platform/os/files.h"
+#include "platform/os/testing/temp_dir.h"
+#include "sdk/ostrix/trace/global_printer.h"
+#include "sdk/ostrix/trace/logger_impl.h"
+
+namespace wi::sdk::ostrix::trace {
+namespace {
+
+using platform::os::testing::ModeOf;
+using platform::os::testing::ReadAll;
+using platform::os::testing::TempDir;
+using platform::os::testing::WriteAll;
+
+// Sends file descriptor 2 into a file for the life of the object.
+class CapturedStderr {
+ public:
+  explicit CapturedStderr(const std::string& path) : path_(path) {
+    saved_ = ::dup(2);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, 2);
+    ::close(fd);
+  }
+  ~CapturedStderr() { Restore(); }
+  std::string Text() {
+    Restore();
+    return ReadAll(path_);
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 2);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  std::string path_;
+  int saved_ = -1;
+};
+
+TEST(NewLogger, EmptyAndFalseInAnyCaseDiscard) {
+  for (const char* setting : {"", "false", "FALSE", "False"}) {
+    auto printer = NewLogger(setting);
+    EXPECT_NE(dynamic_cast<NullLogger*>(printer.get()), nullptr) << setting;
+  }
+}
+
+TEST(NewLogger, TrueInAnyCaseWritesToStandardError) {
+  TempDir dir;
+  for (const char* setting : {"true", "TRUE", "tRuE"}) {
+    CapturedStderr captured(dir.Sub("stderr"));
+    auto printer = NewLogger(setting);
+    ASSERT_NE(dynamic_cast<LoggerImpl*>(printer.get()), nullptr) << setting;
+    printer->Println({"line", 1});
+    printer->Printf("%s done", {"all"});
+    EXPECT_EQ(captured.Text(), "line 1\nall done\n") << setting;
+    EXPECT_FALSE(platform::os::Exists(dir.Sub(setting))) << "no file named like the setting";
+  }
+}
+
+TEST(NewLogger, OtherValuesAreFilePathsTakenUnchanged) {
+  TempDir dir;
+  const std::string path = dir.Sub("Trace.LOG");
+  auto printer = NewLogger(path);
+  printer->Print({"first"});
+  printer->Printf("second\n");
+  EXPECT_EQ(ReadAll(path), "first\nsecond\n");
+  EXPECT_FALSE(platform::os::Exists(dir.Sub("trace.log")));
+}
+
+TEST(NewFileLogger, CreatesTheFileOwnerOnly) {
+  TempDir dir;
+  const std::string path = dir.Sub("new.log");
+  auto printer = NewFileLogger(path);
+  printer->Println({"x"});
+  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(printer->Close(), nullptr);
+}
+
+TEST(NewFileLogger, AppendsToAnExistingFileAndKeepsItsMode) {
+  TempDir dir;
+  const std::string path = dir.Sub("old.log");
+  WriteAll(path, "kept\n");
+  ::chmod(path.c_str(), 0640);
+  {
+    auto printer = NewFileLogger(path);
+    printer->Println({"added"});
+  }
+  {
+    auto printer = NewFileLogger(path);
+    printer->Print({"again"});
+  }
+  EXPECT_EQ(ReadAll(path), "kept\nadded\nagain\n");
+  EXPECT_EQ(ModeOf(path), 0640u);
+}
+
+TEST(NewFileLogger, UncreatableFileFallsBackToStandardErrorWithTheMessage) {
+  TempDir dir;
+  const std::string path = dir.Sub("missing/100%s-{{.Path}}.log");
+  CapturedStderr captured(dir.Sub("stderr"));
+  auto printer = NewFileLogger(path);
+  printer->Println({"after"});
+  EXPECT_EQ(captured.Text(), "An error occurred when creating log file '" + path + "':\nopen " + path +
+                                 ": No such file or directory\n\nafter\n");
+  EXPECT_EQ(printer->Close(), nullptr);
+}
+
+TEST(LoggerImpl, AddsANewlineOnlyWhenMissingAndKeepsMessagesWhole) {
+  auto sink = std::make_shared<platform::io::StringWriter>();
+  LoggerImpl printer(sink);
+  printer.Print({"a\n"});
+  printer.Print({""});
+  printer.Printf("%d", {5});
+  EXPECT_EQ(sink->Text(), "a\n\n5\n");
+
+  auto many = std::make_shared<platform::io::StringWriter>();
+  LoggerImpl shared(many);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&shared] {
+      for (int i = 0; i < 200; ++i) shared.Println({"0123456789", "abcdefghij"});
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  const std::string text = many->Text();
+  EXPECT_EQ(text.size(), 800u * 22u);
+  for (std::size_t at = 0; at < text.size(); at += 22) {
+    ASSERT_EQ(text.substr(at, 22), "0123456789 abcdefghij\n") << at;
+  }
+}
+
+TEST(GlobalPrinter, DiscardsUntilReplacedAndNullRestoresTheDiscardingOne) {
+  EXPECT_NE(dynamic_cast<NullLogger*>(GlobalPrinter().get()), nullptr);
+  auto sink = std::make_shared<platform::io::StringWriter>();
+  SetGlobalPrinter(std::make_shared<LoggerImpl>(sink));
+  GlobalPrinter()->Println({"seen"});
+  SetGlobalPrinter(nullptr);
+  GlobalPrinter()->Println({"dropped"});
+  EXPECT_EQ(sink->Text(), "seen\n");
+  EXPECT_NE(dynamic_cast<NullLogger*>(GlobalPrinter().get()), nullptr);
+}
+
+}  // namespace
+}  // namespace wi::sdk::ostrix::trace

@@ -1,0 +1,53 @@
+#pragma once
+// The values a trace printer formats: texts, whole numbers, floating-point
+// numbers and booleans, each printed in its usual text form.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace wi::sdk::ostrix::trace {
+
+class PrintValue {
+ public:
+  PrintValue(std::string_view text) : value_(std::string(text)) {}
+  PrintValue(const char* text) : value_(std::string(text)) {}
+  PrintValue(const std::string& text) : value_(text) {}
+  PrintValue(std::string&& text) : value_(std::move(text)) {}
+  PrintValue(bool b) : value_(b) {}
+  PrintValue(int v) : value_(static_cast<std::int64_t>(v)) {}
+  PrintValue(long v) : value_(static_cast<std::int64_t>(v)) {}
+  PrintValue(long long v) : value_(static_cast<std::int64_t>(v)) {}
+  PrintValue(unsigned v) : value_(static_cast<std::uint64_t>(v)) {}
+  PrintValue(unsigned long v) : value_(static_cast<std::uint64_t>(v)) {}
+  PrintValue(unsigned long long v) : value_(static_cast<std::uint64_t>(v)) {}
+  PrintValue(double v) : value_(v) {}
+
+  bool IsText() const { return std::holds_alternative<std::string>(value_); }
+  const std::variant<std::string, std::int64_t, std::uint64_t, double, bool>& value() const { return value_; }
+
+ private:
+  std::variant<std::string, std::int64_t, std::uint64_t, double, bool> value_;
+};
+
+using PrintValues = std::vector<PrintValue>;
+
+// The default text form of one value: texts as they are, numbers in decimal
+// (floating-point numbers in shortest %g form, e.g. 1e+06), true/false.
+std::string FormatValue(const PrintValue& value);
+
+// Values one after another, a blank between two neighbours when neither is text.
+std::string FormatPrint(const PrintValues& values);
+
+// Values separated by single blanks, followed by a newline.
+std::string FormatPrintln(const PrintValues& values);
+
+// printf-style formatting with the verbs %v, %s, %d, %f (with an optional
+// precision such as %.0f), %q and %%. A verb without a value gives
+// "%!v(MISSING)", values left over give "%!(EXTRA ...)" as Go's fmt does. The
+// values are never read as formats themselves.
+std::string FormatPrintf(std::string_view format, const PrintValues& values);
+
+}  // namespace wi::sdk::ostrix::trace

@@ -1,0 +1,72 @@
+#include "sdk/ostrix/trace/trace_logging_transport.h"
+
+#include <chrono>
+
+#include "platform/http/curl_transport.h"
+#include "platform/http/dump.h"
+#include "platform/text/mask/sanitize.h"
+#include "sdk/i18n/i18n.h"
+#include "sdk/ostrix/terminal/color.h"
+#include "sdk/ostrix/trace/global_printer.h"
+#include "sdk/ostrix/trace/trace_time.h"
+
+namespace wi::sdk::ostrix::trace {
+namespace {
+
+using platform::http::Request;
+using platform::http::Response;
+using SystemClock = std::chrono::system_clock;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::string_view kMultipartHidden = "[MULTIPART/FORM-DATA CONTENT HIDDEN]";
+
+void DumpRequest(const Request& request, SystemClock::time_point start) {
+  const bool show_body = request.header.Get("Content-Type").find("multipart/form-data") == std::string::npos;
+  auto dump = platform::http::DumpRequestOut(request, show_body);
+  if (!dump) {
+    GlobalPrinter()->Print({i18n::SDKTranslate("An error occurred while dumping request:\n{{.Error}}\n",
+                                               {{"Error", dump.error()->Error()}})});
+    return;
+  }
+  GlobalPrinter()->Printf("\n%s [%s]\n%s\n", {terminal::HeaderColor(i18n::SDKTranslate("REQUEST:")),
+                                              FormatRFC3339Local(start), Sanitize(*dump)});
+  if (!show_body) GlobalPrinter()->Println({kMultipartHidden});
+}
+
+void DumpReply(const Response& response, SteadyClock::time_point start) {
+  const auto end_wall = SystemClock::now();
+  const auto elapsed = SteadyClock::now() - start;
+  auto dump = platform::http::DumpResponse(response, true);
+  if (!dump) {
+    GlobalPrinter()->Print({i18n::SDKTranslate("An error occurred while dumping response:\n{{.Error}}\n",
+                                               {{"Error", dump.error()->Error()}})});
+    return;
+  }
+  GlobalPrinter()->Printf("\n%s [%s] %s %.0fms\n%s\n",
+                          {terminal::HeaderColor(i18n::SDKTranslate("RESPONSE:")), FormatRFC3339Local(end_wall),
+                           terminal::HeaderColor(i18n::SDKTranslate("Elapsed:")),
+                           ElapsedMilliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed)),
+                           Sanitize(*dump)});
+}
+
+}  // namespace
+
+std::string Sanitize(std::string_view text) { return platform::text::mask::Sanitize(text); }
+
+TraceLoggingTransport::TraceLoggingTransport(std::shared_ptr<platform::http::RoundTripper> rt)
+    : rt(rt ? std::move(rt) : platform::http::DefaultTransport()) {}
+
+Result<Response> TraceLoggingTransport::RoundTrip(Request& request) {
+  const auto start_wall = SystemClock::now();
+  const auto start = SteadyClock::now();
+  DumpRequest(request, start_wall);
+  auto response = rt->RoundTrip(request);
+  if (response) DumpReply(*response, start);
+  return response;
+}
+
+std::shared_ptr<TraceLoggingTransport> NewTraceLoggingTransport(std::shared_ptr<platform::http::RoundTripper> rt) {
+  return std::make_shared<TraceLoggingTransport>(std::move(rt));
+}
+
+}  // namespace wi::sdk::ostrix::trace
