@@ -84,12 +84,12 @@ class Runner {
     if (error twice = CheckSingleForm(parsed.flags)) {
       out_ << twice->Error() << "\n\n";
       ShowAppHelp();
-      return twice;
+      return UsageError(twice);
     }
     if (parsed.parse_error) {
       out_ << "Incorrect Usage.\n\n";
       ShowAppHelp();
-      return parsed.parse_error;
+      return UsageError(parsed.parse_error);
     }
     ParsedCommandLine app_line("", parsed.args, std::move(parsed.flags));
     if (app_line.Bool("help")) {
@@ -126,12 +126,12 @@ class Runner {
     if (error twice = CheckSingleForm(parsed.flags)) {
       out_ << twice->Error() << "\n\n";
       ShowCommandHelp(command.Name);
-      return twice;
+      return UsageError(twice);
     }
     if (parsed.parse_error) {
       out_ << "Incorrect Usage.\n\n";
       ShowCommandHelp(command.Name);
-      return parsed.parse_error;
+      return UsageError(parsed.parse_error);
     }
     ParsedCommandLine line(command.Name, std::move(parsed.args), std::move(parsed.flags));
     if (line.Bool("help")) {
@@ -189,6 +189,18 @@ class Runner {
         {"VisibleCommands", std::move(commands)},
         {"VisibleCategories", std::move(visible_categories)},
     });
+  }
+
+  // A usage error ends the process with the application's usage-error status
+  // when one is set; otherwise it is only returned.
+  error UsageError(error err) {
+    if (app_.UsageErrorExitCode != 0) {
+      out_.flush();
+      err_out_.flush();
+      const ExitFunc exiter = OsExiter();
+      exiter(app_.UsageErrorExitCode);
+    }
+    return err;
   }
 
   void HandleExitError(const error& err) {

@@ -65,6 +65,9 @@ struct App {
   std::string HelpName;              // the name in usage lines; empty: the executable's base name
   std::string Usage = "A new cli application";
   std::string Version;               // empty: no version flag
+  // The exit status after a usage error ("Incorrect Usage.", two forms of one
+  // flag); 0 only returns the error from Run.
+  int UsageErrorExitCode = 0;
   std::vector<Command> Commands;
   std::ostream* Writer = &std::cout;     // help, version and usage-error texts
   std::ostream* ErrWriter = &std::cerr;  // exit-error messages and help-template failures

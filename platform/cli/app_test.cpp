@@ -93,9 +93,10 @@ class AppTest : public testing::Test {
     return app;
   }
 
-  Outcome Run(std::vector<std::string> words, error action_result = nullptr) {
+  Outcome Run(std::vector<std::string> words, error action_result = nullptr, int usage_error_status = 0) {
     Outcome outcome;
     App app = SampleApp(outcome, action_result);
+    app.UsageErrorExitCode = usage_error_status;
     std::ostringstream out, err;
     app.Writer = &out;
     app.ErrWriter = &err;
@@ -318,6 +319,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppTest, UsageErrorShowsTheWholeCommandHelp) {
   EXPECT_EQ(Run({"create", "--memory", "x"}).out, std::string("Incorrect Usage.\n\n") + kCreateHelp);
   EXPECT_EQ(Run({"--nope"}).out, std::string("Incorrect Usage.\n\n") + kAppHelp);
+}
+
+TEST_F(AppTest, UsageErrorStatusEndsTheRunWhenSet) {
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    bool exited;
+  };
+  for (const Case& c : {Case{{"create", "--memory", "x"}, 1, true}, Case{{"--nope"}, 1, true},
+                        Case{{"show", "--help", "-h"}, 1, true}, Case{{"create", "--memory", "x"}, 0, false}}) {
+    Outcome o = Run(c.words, nullptr, c.status);
+    EXPECT_EQ(o.exited, c.exited) << c.words[0];
+    EXPECT_EQ(o.status, c.status) << c.words[0];
+    EXPECT_FALSE(o.seen.has_value()) << "the action must not run";
+  }
+  Outcome help = Run({"show", "--help"}, nullptr, 1);
+  EXPECT_FALSE(help.exited) << "help is no usage error";
 }
 
 TEST_F(AppTest, TwoFormsOfOneFlag) {
