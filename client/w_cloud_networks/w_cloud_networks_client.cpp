@@ -1,0 +1,9 @@
+#include "client/w_cloud_networks/w_cloud_networks_client.h"
+
+namespace wi::client::w_cloud_networks {
+
+std::shared_ptr<Client> New(operation::Transport transport, platform::openapi::Formats formats) {
+  return std::make_shared<Client>(std::move(transport), std::move(formats));
+}
+
+}  // namespace wi::client::w_cloud_networks
