@@ -1,0 +1,33 @@
+#include "plugin/utils/failure.h"
+
+#include <string>
+
+#include "platform/cli/exit_error.h"
+#include "plugin/i18n/i18n.h"
+#include "sdk/ostrix/terminal/color.h"
+#include "sdk/ostrix/trace/global_printer.h"
+
+namespace wi::plugin::utils {
+
+using i18n::T;
+
+error FailWithError(std::string_view message, sdk::ostrix::terminal::UI& ui) {
+  sdk::ostrix::trace::GlobalPrinter()->Println({T("Failing with error: "), message});
+  ui.Say(sdk::ostrix::terminal::FailureColor(T("FAILED")));
+  ui.Say(std::string(message) + "\n");
+  return platform::cli::NewExitError("", 1);
+}
+
+error FailGotError(const error& err, sdk::ostrix::terminal::UI& ui) {
+  if (platform::errors::IsDeadlineExceeded(err)) {
+    return FailWithError(T("Timed out trying to connect to Veltrom Cloud Wendric Infrastructure Service."), ui);
+  }
+  return FailWithError(err ? err->Error() : std::string(), ui);
+}
+
+error FailGotErrorAfter(std::string_view message_id, const error& err, sdk::ostrix::terminal::UI& ui) {
+  ui.Failed(T(message_id));
+  return FailGotError(err, ui);
+}
+
+}  // namespace wi::plugin::utils
