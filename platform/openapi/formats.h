@@ -5,10 +5,14 @@
 
 #include <memory>
 
+#include "platform/openapi/strfmt/format_registry.h"
+
 namespace wi::platform::openapi {
 
-class FormatRegistry;  // placeholder until the registry's home is fixed
+using Formats = std::shared_ptr<const strfmt::FormatRegistry>;
 
-using Formats = std::shared_ptr<const FormatRegistry>;
+// The process-wide default registry (strfmt::Default()), for transports and
+// clients given none.
+Formats DefaultFormats();
 
 }  // namespace wi::platform::openapi

@@ -53,3 +53,15 @@ TEST(Runtime, MakesTheBasePathAbsolute) {
 
 }  // namespace
 }  // namespace wi::platform::openapi
+
+namespace wi::platform::openapi {
+namespace {
+
+TEST(DefaultFormats, IsTheProcessWideRegistry) {
+  ASSERT_NE(DefaultFormats(), nullptr);
+  EXPECT_EQ(DefaultFormats().get(), &strfmt::Default());
+  EXPECT_EQ(Runtime("h", "/", {}).formats().get(), &strfmt::Default());
+}
+
+}  // namespace
+}  // namespace wi::platform::openapi

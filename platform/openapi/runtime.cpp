@@ -14,16 +14,6 @@
 namespace wi::platform::openapi {
 namespace {
 
-std::mutex& DefaultFormatsMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-Formats& DefaultFormatsSlot() {
-  static Formats formats;
-  return formats;
-}
-
 std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
@@ -104,16 +94,6 @@ void WriteDebug(const std::string& dump) {
 }
 
 }  // namespace
-
-Formats DefaultFormats() {
-  std::lock_guard lock(DefaultFormatsMutex());
-  return DefaultFormatsSlot();
-}
-
-void SetDefaultFormats(Formats formats) {
-  std::lock_guard lock(DefaultFormatsMutex());
-  DefaultFormatsSlot() = std::move(formats);
-}
 
 bool DebugFromEnvironment() {
   for (const char* name : {"SWAGGER_DEBUG", "DEBUG"}) {

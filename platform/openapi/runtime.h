@@ -19,11 +19,6 @@
 
 namespace wi::platform::openapi {
 
-// The process-wide default format registry that transports and clients use
-// when given none. Empty until the program's start-up installs one.
-Formats DefaultFormats();
-void SetDefaultFormats(Formats formats);
-
 // Whether SWAGGER_DEBUG or DEBUG is non-empty now.
 bool DebugFromEnvironment();
 
