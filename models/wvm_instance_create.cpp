@@ -1,0 +1,30 @@
+#include "models/wvm_instance_create.h"
+
+#include "models/field_codec.h"
+
+namespace wi::models {
+namespace {
+
+constinit AllowedValueTable kProcTypeValues{R"(["dedicated","shared"])"};
+constinit AllowedValueTable kSysTypeValues{R"(["K410","K765","any"])"};
+
+}  // namespace
+
+const ModelTable<WVMInstanceCreate>& ModelTableOf(const WVMInstanceCreate*) {
+  static const ModelTable<WVMInstanceCreate> table{
+      "WVMInstanceCreate",
+      {
+          Field<&WVMInstanceCreate::ImageID, Rule::R>("ImageID", "imageID"),
+          Field<&WVMInstanceCreate::KeyPairName, Rule::O>("KeyPairName", "keyPairName"),
+          Field<&WVMInstanceCreate::Memory, Rule::R>("Memory", "memory"),
+          Field<&WVMInstanceCreate::NetworkIds, Rule::R>("NetworkIds", "networkIDs"),
+          Field<&WVMInstanceCreate::ProcType, Rule::R>("ProcType", "procType").Allowed(kProcTypeValues),
+          Field<&WVMInstanceCreate::Processors, Rule::R>("Processors", "processors"),
+          Field<&WVMInstanceCreate::ServerName, Rule::R>("ServerName", "serverName"),
+          Field<&WVMInstanceCreate::SysType, Rule::OStar>("SysType", "sysType").Allowed(kSysTypeValues),
+          Field<&WVMInstanceCreate::VolumeIds, Rule::R>("VolumeIds", "volumeIDs"),
+      }};
+  return table;
+}
+
+}  // namespace wi::models

@@ -1,0 +1,24 @@
+#include "models/wvm_instance_update.h"
+
+#include "models/field_codec.h"
+
+namespace wi::models {
+namespace {
+
+constinit AllowedValueTable kProcTypeValues{R"(["dedicated","shared"])"};
+
+}  // namespace
+
+const ModelTable<WVMInstanceUpdate>& ModelTableOf(const WVMInstanceUpdate*) {
+  static const ModelTable<WVMInstanceUpdate> table{
+      "WVMInstanceUpdate",
+      {
+          Field<&WVMInstanceUpdate::Memory, Rule::O>("Memory", "memory"),
+          Field<&WVMInstanceUpdate::ProcType, Rule::O>("ProcType", "procType").Allowed(kProcTypeValues),
+          Field<&WVMInstanceUpdate::Processors, Rule::O>("Processors", "processors"),
+          Field<&WVMInstanceUpdate::ServerName, Rule::O>("ServerName", "serverName"),
+      }};
+  return table;
+}
+
+}  // namespace wi::models
