@@ -1,0 +1,66 @@
+#include "sdk/plugin/plugin.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "platform/os/exit.h"
+#include "sdk/i18n/i18n.h"
+#include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
+#include "sdk/ostrix/configuration/core_config/repository.h"
+#include "sdk/ostrix/terminal/standard_streams.h"
+#include "sdk/ostrix/version_type.h"
+#include "sdk/plugin/plugin_context_impl.h"
+
+namespace wi::sdk::plugin {
+namespace {
+
+[[noreturn]] void Fail(std::string_view message) {
+  (void)ostrix::terminal::StderrWriter().Write(std::string(message) + "\n");
+  platform::os::Exit(2);
+}
+
+// Writes the bytes to standard output in one write; a failed write is ignored.
+void WriteStdout(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+VersionType ToPluginVersion(const ostrix::VersionType& v) { return {v.Major, v.Minor, v.Build}; }
+
+}  // namespace
+
+void Start(Plugin& plugin, int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  StartWithArgs(plugin, args);
+}
+
+void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "SendMetadata") {
+    PluginMetadata metadata = plugin.GetMetadata();
+    metadata.SDKVersion = ToPluginVersion(ostrix::CurrentSDKVersion);
+    auto answer = MarshalMetadata(metadata);
+    if (!answer) Fail(answer.error()->Error());
+    WriteStdout(*answer);
+    return;
+  }
+  const std::string name = plugin.GetMetadata().Name;
+  auto context = InitPluginContext(name);
+  i18n::SetSDKTranslate(i18n::Tfunc({context->Locale()}));
+  plugin.Run(*context, args);
+}
+
+std::shared_ptr<PluginContext> InitPluginContext(const std::string& plugin_name) {
+  auto repository = ostrix::configuration::core_config::NewCoreConfig([](const error& err) {
+    Fail("configuration error: " + (err ? err->Error() : std::string()));
+  });
+  return createPluginContext(ostrix::configuration::config_helpers::PluginDir(plugin_name), std::move(repository));
+}
+
+}  // namespace wi::sdk::plugin
