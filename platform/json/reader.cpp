@@ -44,11 +44,16 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
   bool start_array(std::size_t) override { return Open(Value::Array()); }
   bool end_array() override { return Close(); }
 
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& ex) override {
     position_ = position;
     message_ = ex.what();
+    // The parser stops at a number beyond the double range (id 406); such a
+    // number fails the whole text, free values included.
+    if (ex.id == 406) overflow_ = token;
     return false;
   }
+
+  const std::optional<std::string>& overflow() const { return overflow_; }
 
   bool too_deep() const { return too_deep_; }
   std::size_t position() const { return position_; }
@@ -86,6 +91,7 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
   std::vector<std::string> keys_;
   Value root_;
   bool too_deep_ = false;
+  std::optional<std::string> overflow_;
   std::size_t position_ = 0;
   std::string message_;
 };
@@ -181,6 +187,9 @@ Result<Value> Parse(std::string_view text, ParseMode mode) {
   if (ok) return builder.take();
   if (builder.too_deep()) {
     return errors::Fail("invalid JSON: nesting exceeds " + std::to_string(kMaxNesting) + " levels");
+  }
+  if (builder.overflow()) {
+    return errors::Fail("json: number " + *builder.overflow() + " is out of the double range");
   }
   if (builder.position() > input.size()) {  // the text ended inside a value
     return errors::Fail(kEndOfInput);

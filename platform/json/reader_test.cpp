@@ -55,6 +55,8 @@ TEST(ParseTest, BadInputGivesClearErrors) {
       {"nul x", "invalid JSON"},
       {"{\"a\":\"\x01\"}", "invalid JSON"},
       {"[01]", "invalid JSON"},
+      {R"({"n": [1e400]})", "json: number 1e400 is out of the double range"},
+      {"-1e309", "json: number -1e309 is out of the double range"},
   };
   for (const auto& c : cases) {
     const auto v = Parse(c.text);
