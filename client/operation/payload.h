@@ -13,13 +13,34 @@
 #include <optional>
 #include <string>
 
+#include "models/free_value.h"
+#include "models/model.h"
 #include "platform/errors/error.h"
 #include "platform/json/value.h"
 #include "platform/json/writer.h"
 
 namespace wi::client::operation {
 
+// A model payload: a new, empty model that the body's value fills; printed as
+// a reference to the model (&{Name:value ...}).
 template <class T>
-struct PayloadTraits;
+struct PayloadTraits {
+  using Held = std::optional<T>;
+  static void MakeEmpty(Held& held) { held.emplace(); }
+  static error Decode(const platform::json::Value& value, Held& held) { return models::ReadJSON(*held, value); }
+  static std::string Format(const Held& held) { return models::PrintModel(held ? &*held : nullptr); }
+  static void WriteJSON(platform::json::Writer& writer, const T& value) { models::WriteJSON(value, writer); }
+};
+
+// A free JSON value payload (Object): whatever value the body holds; absent
+// (null) when the body is empty.
+template <class Tag>
+struct PayloadTraits<models::FreeValue<Tag>> {
+  using Held = models::FreeValue<Tag>;
+  static void MakeEmpty(Held& held) { held = Held{}; }
+  static error Decode(const platform::json::Value& value, Held& held) { return models::ReadJSON(held, value); }
+  static std::string Format(const Held& held) { return models::PrintValue(held); }
+  static void WriteJSON(platform::json::Writer& writer, const Held& value) { models::WriteJSON(value, writer); }
+};
 
 }  // namespace wi::client::operation

@@ -1,0 +1,35 @@
+#pragma once
+// The operation client of the w_cloud_tenants API tag.
+
+#include <memory>
+#include <optional>
+
+#include "client/operation/client_base.h"
+#include "client/w_cloud_tenants/wcloud_tenants_get_parameters.h"
+#include "client/w_cloud_tenants/wcloud_tenants_get_responses.h"
+#include "client/w_cloud_tenants/wcloud_tenants_post_parameters.h"
+#include "client/w_cloud_tenants/wcloud_tenants_post_responses.h"
+#include "client/w_cloud_tenants/wcloud_tenants_put_parameters.h"
+#include "client/w_cloud_tenants/wcloud_tenants_put_responses.h"
+
+namespace wi::client::w_cloud_tenants {
+
+class Client final : public operation::ClientBase {
+ public:
+  using ClientBase::ClientBase;
+
+  // Reads a tenant.
+  Result<std::shared_ptr<WcloudTenantsGetOK>> WcloudTenantsGet(std::optional<WcloudTenantsGetParams> params,
+                                                               operation::AuthInfo authInfo) const;
+  // Creates a tenant.
+  operation::Returns<WcloudTenantsPostOK, WcloudTenantsPostCreated> WcloudTenantsPost(
+      std::optional<WcloudTenantsPostParams> params, operation::AuthInfo authInfo) const;
+  // Changes a tenant.
+  Result<std::shared_ptr<WcloudTenantsPutOK>> WcloudTenantsPut(std::optional<WcloudTenantsPutParams> params,
+                                                               operation::AuthInfo authInfo) const;
+};
+
+// A client on the transport and the format registry.
+std::shared_ptr<Client> New(operation::Transport transport, platform::openapi::Formats formats);
+
+}  // namespace wi::client::w_cloud_tenants

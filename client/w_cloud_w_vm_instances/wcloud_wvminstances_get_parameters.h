@@ -1,0 +1,17 @@
+#pragma once
+// The parameters of wcloud.wvminstances.get (reads one server instance).
+
+#include <optional>
+#include <string>
+
+#include "client/operation/params.h"
+
+namespace wi::client::w_cloud_w_vm_instances {
+
+#define WI_WCLOUD_WVMINSTANCES_GET_PARAMS(X)                 \
+  X(Path, std::string, CloudInstanceID, "cloud_instance_id") \
+  X(Path, std::string, WvmInstanceID, "wvm_instance_id")
+WI_OPERATION_PARAMS(WcloudWvminstancesGetParams, WI_WCLOUD_WVMINSTANCES_GET_PARAMS)
+#undef WI_WCLOUD_WVMINSTANCES_GET_PARAMS
+
+}  // namespace wi::client::w_cloud_w_vm_instances
