@@ -1,10 +1,10 @@
 #include "sdk/ostrix/trace/trace_logging_transport.h"
 
 #include <gtest/gtest.h>
+#include <re2/re2.h>
 
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "platform/http/curl_transport.h"
@@ -81,13 +81,12 @@ TEST_F(TraceTransportTest, DumpsRequestAndResponseOfARealExchangeWithSecretsMask
   const std::string request_label = terminal::HeaderColor("REQUEST:");
   const std::string response_label = terminal::HeaderColor("RESPONSE:");
   const std::string elapsed_label = terminal::HeaderColor("Elapsed:");
-  const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d))";
-  const std::regex shape("\n" + std::regex_replace(request_label, std::regex(R"([\[\]])"), R"(\$&)") + " \\[" +
-                         stamp + "\\]\nPOST [^\n]*\r\nHost: 127\\.0\\.0\\.1:" + std::to_string(service.Port()) +
-                         "\r\n[\\s\\S]*\n\n" + std::regex_replace(response_label, std::regex(R"([\[\]])"), R"(\$&)") +
-                         " \\[" + stamp + "\\] " + std::regex_replace(elapsed_label, std::regex(R"([\[\]])"), R"(\$&)") +
-                         " \\d+ms\nHTTP/1\\.1 200 OK\r\n[\\s\\S]*\n");
-  EXPECT_TRUE(std::regex_match(trace, shape)) << trace;
+  const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(?:Z|[+-]\d\d:\d\d))";
+  const std::string shape = "(?s)\n" + RE2::QuoteMeta(request_label) + " \\[" + stamp + "\\]\nPOST [^\n]*\r\nHost: " +
+                            RE2::QuoteMeta("127.0.0.1:" + std::to_string(service.Port())) + "\r\n.*\n\n" +
+                            RE2::QuoteMeta(response_label) + " \\[" + stamp + "\\] " + RE2::QuoteMeta(elapsed_label) +
+                            " \\d+ms\nHTTP/1\\.1 200 OK\r\n.*\n";
+  EXPECT_TRUE(RE2::FullMatch(trace, shape)) << trace;
 }
 
 TEST_F(TraceTransportTest, AMultipartBodyIsHiddenButSentWhole) {
