@@ -4,30 +4,10 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/text/format/format.h"
+
 namespace wi::sdk::ostrix::trace {
 namespace {
-
-// Go's %v of a float64: the shortest digits that read back to the same value,
-// in exponent form (at least two exponent digits) when the decimal exponent is
-// below -4 or at least 6, as in 1e+06; otherwise in plain notation.
-std::string FormatFloat(double v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v > 0 ? "+Inf" : "-Inf";
-  char buf[64];
-  auto sci = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string s(buf, sci.ptr);
-  auto e_pos = s.find('e');
-  int exp = std::stoi(s.substr(e_pos + 1));
-  if (exp < -4 || exp >= 6) {
-    // mantissa, then e, sign and at least two exponent digits
-    std::string mantissa = s.substr(0, e_pos);
-    std::string digits = std::to_string(exp < 0 ? -exp : exp);
-    if (digits.size() < 2) digits.insert(0, "0");
-    return mantissa + "e" + (exp < 0 ? "-" : "+") + digits;
-  }
-  auto fixed = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  return std::string(buf, fixed.ptr);
-}
 
 std::string TypeName(const PrintValue& value) {
   switch (value.value().index()) {
@@ -37,30 +17,6 @@ std::string TypeName(const PrintValue& value) {
     case 3: return "float64";
     default: return "bool";
   }
-}
-
-std::string Quote(const std::string& text) {
-  std::string out = "\"";
-  static const char* hex = "0123456789abcdef";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          out += "\\x";
-          out += hex[c >> 4];
-          out += hex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-  return out;
 }
 
 std::string BadVerb(char verb, const PrintValue& value) {
@@ -77,7 +33,7 @@ std::string FormatVerb(char verb, int precision, const PrintValue& value) {
       if (value.IsText()) return std::get<std::string>(v);
       return BadVerb(verb, value);
     case 'q':
-      if (value.IsText()) return Quote(std::get<std::string>(v));
+      if (value.IsText()) return platform::text::format::Quote(std::get<std::string>(v));
       return BadVerb(verb, value);
     case 'd':
       if (std::holds_alternative<std::int64_t>(v) || std::holds_alternative<std::uint64_t>(v)) {
@@ -108,7 +64,7 @@ std::string FormatValue(const PrintValue& value) {
   if (auto* s = std::get_if<std::string>(&v)) return *s;
   if (auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
   if (auto* u = std::get_if<std::uint64_t>(&v)) return std::to_string(*u);
-  if (auto* d = std::get_if<double>(&v)) return FormatFloat(*d);
+  if (auto* d = std::get_if<double>(&v)) return platform::text::format::Float(*d);
   return std::get<bool>(v) ? "true" : "false";
 }
 
