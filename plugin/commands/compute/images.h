@@ -1,0 +1,16 @@
+#pragma once
+// The command object of the image commands; their action methods come with those commands.
+
+#include "plugin/utils/command_object.h"
+
+namespace wi::plugin::commands::compute {
+
+class Images : public utils::CommandObject {
+ public:
+  explicit Images(utils::CommandObject base) : utils::CommandObject(std::move(base)) {}
+};
+
+// A command object on the UI and the context with a facade of its own.
+Images NewImages(sdk::ostrix::terminal::UI& ui, sdk::plugin::PluginContext& context);
+
+}  // namespace wi::plugin::commands::compute

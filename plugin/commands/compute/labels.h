@@ -1,0 +1,21 @@
+#pragma once
+// The table labels of the compute commands, translated once at start-up in
+// the chosen locale.
+
+#include <string>
+
+namespace wi::plugin::commands::compute {
+
+struct Labels {
+  std::string ID, Name, CPUCores, Memory, ProcessorType, Network, Volume, Image, Created, Status, Progress;
+  std::string Fault, FaultCode, FaultDate, FaultMessage, FaultDetails, ConsoleURL;
+};
+
+// Translates the labels through T. The program's start-up calls it after the
+// translations are set up; a later call translates them again.
+void InitLabels();
+
+// The translated labels; translated on first use when InitLabels has not run.
+const Labels& TableLabels();
+
+}  // namespace wi::plugin::commands::compute

@@ -1,0 +1,16 @@
+#pragma once
+// The command object of the volume commands; their action methods come with those commands.
+
+#include "plugin/utils/command_object.h"
+
+namespace wi::plugin::commands::storage {
+
+class Volumes : public utils::CommandObject {
+ public:
+  explicit Volumes(utils::CommandObject base) : utils::CommandObject(std::move(base)) {}
+};
+
+// A command object on the UI and the context with a facade of its own.
+Volumes NewVolumes(sdk::ostrix::terminal::UI& ui, sdk::plugin::PluginContext& context);
+
+}  // namespace wi::plugin::commands::storage

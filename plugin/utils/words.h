@@ -1,0 +1,14 @@
+#pragma once
+// Lists given on the command line as one text.
+
+#include <string_view>
+#include <string>
+#include <vector>
+
+namespace wi::plugin::utils {
+
+// The text split at runs of white space, with no empty items; an empty or
+// blank text gives an empty list.
+std::vector<std::string> SplitWords(std::string_view text);
+
+}  // namespace wi::plugin::utils

@@ -1,0 +1,41 @@
+#include "plugin/utils/write_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "models/wvm_instance.h"
+#include "models/wvm_instance_console.h"
+#include "plugin/utils/testing/captured_ui.h"
+
+namespace wi::plugin::utils {
+namespace {
+
+TEST(WriteJSONTest, FourBlanksEscapedAndNoFinalNewline) {
+  testing::CapturedUI ui;
+  WriteJSON(models::WVMInstanceConsole{.ConsoleURL = "https://c.example/?a=<b>&c"}, ui.ui());
+  EXPECT_EQ(ui.Out(), "{\n    \"consoleURL\": \"https://c.example/?a=\\u003cb\\u003e\\u0026c\"\n}");
+  EXPECT_EQ(ui.Trace(), "");
+}
+
+TEST(WriteJSONTest, ListOfModelsAndEmptyList) {
+  testing::CapturedUI ui;
+  WriteJSON(std::vector<models::WVMInstanceConsole>{}, ui.ui());
+  EXPECT_EQ(ui.Out(), "[]");
+  testing::CapturedUI two;
+  WriteJSON(std::vector<models::WVMInstanceConsole>{{.ConsoleURL = "a"}, {}}, two.ui());
+  EXPECT_EQ(two.Out(), "[\n    {\n        \"consoleURL\": \"a\"\n    },\n    {\n        \"consoleURL\": null\n    }\n]");
+}
+
+TEST(WriteJSONTest, EncodingFailureIsTracedAndNothingWritten) {
+  testing::CapturedUI ui;
+  models::WVMInstance instance;
+  instance.Memory = std::numeric_limits<double>::infinity();
+  WriteJSON(instance, ui.ui());
+  EXPECT_EQ(ui.Out(), "");
+  EXPECT_TRUE(ui.Trace().starts_with("Unable to unmarshal JSON response:\n ")) << ui.Trace();
+}
+
+}  // namespace
+}  // namespace wi::plugin::utils
