@@ -78,7 +78,8 @@ TEST(NewHTTPClientWithConfig, MakesARunTimeTransportFromTheConfig) {
   EXPECT_EQ(runtime->BasePath(), "/v9");
   EXPECT_EQ(runtime->Schemes(), std::vector<std::string>{"https"});
 
-  auto* plain = dynamic_cast<platform::openapi::Runtime*>(NewHTTPClient(nullptr).Transport.get());
+  WendricIaas defaults = NewHTTPClient(nullptr);
+  auto* plain = dynamic_cast<platform::openapi::Runtime*>(defaults.Transport.get());
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->Host(), "localhost");
   EXPECT_EQ(plain->BasePath(), "/");
