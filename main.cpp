@@ -1,2 +1,13 @@
-// Entry of the wendric-iaas plug-in; replaced by the plug-in's start-up once the shell exists.
-int main() { return 0; }
+// Entry of the wendric-iaas plug-in: the start-up sequence, then the SDK's
+// start routine with the plug-in object.
+
+#include "plugin/start_up.h"
+#include "plugin/wendric_iaas_cli_plugin.h"
+#include "sdk/plugin/plugin.h"
+
+int main(int argc, char** argv) {
+  wi::plugin::InitProcess();
+  wi::plugin::WendricIaasCliPlugin plugin;
+  wi::sdk::plugin::Start(plugin, argc, argv);
+  return 0;
+}

@@ -1,0 +1,60 @@
+#include "plugin/command_bindings.h"
+
+#include "plugin/commands/compute/instances.h"
+#include "plugin/i18n/i18n.h"
+#include "plugin/utils/failure.h"
+
+namespace wi::plugin {
+namespace {
+
+using platform::cli::ParsedCommandLine;
+using sdk::ostrix::terminal::UI;
+using sdk::plugin::PluginContext;
+
+// A new command object from Make, then its Method with the parsed command line.
+template <auto Make, auto Method>
+CommandAction Bind() {
+  return [](UI& ui, PluginContext& context, const ParsedCommandLine& line) -> error {
+    auto command = Make(ui, context);
+    return (command.*Method)(line);
+  };
+}
+
+// The commands whose command objects this build does not have yet fail
+// rather than report success for work they did not do.
+error NotAvailable(UI& ui, PluginContext&, const ParsedCommandLine&) {
+  return utils::FailWithError(i18n::T("This command is not available in this version of the plug-in."), ui);
+}
+
+std::map<std::string, CommandAction> MakeBindings() {
+  using commands::compute::Instances;
+  constexpr auto NewInstances = &commands::compute::NewInstances;
+  std::map<std::string, CommandAction> bindings = {
+      {"instances", Bind<NewInstances, &Instances::List>()},
+      {"instance", Bind<NewInstances, &Instances::Get>()},
+      {"instance-create", Bind<NewInstances, &Instances::Create>()},
+      {"instance-delete", Bind<NewInstances, &Instances::Delete>()},
+      {"instance-update", Bind<NewInstances, &Instances::Set>()},
+      {"instance-start", Bind<NewInstances, &Instances::Start>()},
+      {"instance-stop", Bind<NewInstances, &Instances::Stop>()},
+      {"instance-hard-reboot", Bind<NewInstances, &Instances::HardReboot>()},
+      {"instance-soft-reboot", Bind<NewInstances, &Instances::SoftReboot>()},
+      {"instance-get-console", Bind<NewInstances, &Instances::GetConsole>()},
+  };
+  for (const char* name : {"images", "image", "image-create", "image-delete", "image-list-catalog", "keys", "key",
+                           "key-create", "key-delete", "key-update", "networks", "network", "network-create",
+                           "network-delete", "network-update", "volumes", "volume", "volume-create", "volume-delete",
+                           "volume-update", "volume-attach", "volume-detach", "instance-volumes"}) {
+    bindings.emplace(name, NotAvailable);
+  }
+  return bindings;
+}
+
+}  // namespace
+
+const std::map<std::string, CommandAction>& CommandBindings() {
+  static const std::map<std::string, CommandAction> bindings = MakeBindings();
+  return bindings;
+}
+
+}  // namespace wi::plugin

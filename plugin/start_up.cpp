@@ -1,0 +1,41 @@
+#include "plugin/start_up.h"
+
+#include <string>
+
+#include "models/allowed_values.h"
+#include "platform/os/exit.h"
+#include "plugin/commands/compute/labels.h"
+#include "plugin/i18n/i18n.h"
+#include "plugin/metadata/command_table.h"
+#include "sdk/i18n/i18n.h"
+#include "sdk/ostrix/configuration/core_config/repository.h"
+#include "sdk/ostrix/terminal/init.h"
+#include "sdk/ostrix/terminal/standard_streams.h"
+
+namespace wi::plugin {
+namespace {
+
+[[noreturn]] void StopWith(const error& err) {
+  (void)sdk::ostrix::terminal::StderrWriter().Write(err->Error() + "\n");
+  platform::os::Exit(2);
+}
+
+// The host configuration's locale, read through a record of its own whose
+// load errors are ignored: the locale then falls back to detection.
+std::string HostLocale() {
+  auto config = sdk::ostrix::configuration::core_config::NewCoreConfig([](const error&) {});
+  return config->Locale();
+}
+
+}  // namespace
+
+void InitProcess() {
+  sdk::i18n::InitSDKI18n();
+  sdk::ostrix::terminal::Init();
+  if (error err = models::InitAllowedValues()) StopWith(err);
+  i18n::SetUp(HostLocale());
+  metadata::InitCommandTable();
+  commands::compute::InitLabels();
+}
+
+}  // namespace wi::plugin
