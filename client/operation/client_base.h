@@ -2,6 +2,19 @@
 // What every operation client holds, the REST transport and the format
 // registry shared by all clients of one facade, and the one call that every
 // operation method makes.
+//
+// An operation is declared by its parameters (params.h), its reply records and
+// reader (reply.h, reader.h) and one method whose body is the call:
+//
+//   inline constexpr Description kItemsGet{"items.get", "GET", "/v1/items/{item_id}"};
+//   WI_REPLY(ItemsGetOK, kItemsGet, 200, models::Item)
+//   WI_REPLY(ItemsGetNotFound, kItemsGet, 404, models::Error)
+//   using ItemsGetReader = Reader<ItemsGetOK, ItemsGetNotFound>;
+//
+//   Result<std::shared_ptr<ItemsGetOK>> Client::ItemsGet(std::optional<ItemsGetParams> params,
+//                                                        AuthInfo authInfo) const {
+//     return Call<ItemsGetReader, ItemsGetOK>(std::move(params), std::move(authInfo));
+//   }
 
 #include <any>
 #include <memory>

@@ -55,7 +55,7 @@ inline constexpr Description kItemsGet{"items.get", "GET", "/v1/items/{item_id}"
 WI_REPLY(ItemsGetOK, kItemsGet, 200, Note)
 using ItemsGetReader = Reader<ItemsGetOK>;
 
-#define ITEMS_POST_PARAMS(X)                   \
+#define ITEMS_POST_PARAMS(X)                    \
   X(Header, std::string, XVersion, "X-Version") \
   X(Query, std::optional<bool>, Force, "force") \
   X(Body, std::optional<Note>, Body, "body")    \
@@ -64,6 +64,15 @@ WI_OPERATION_PARAMS(ItemsPostParams, ITEMS_POST_PARAMS)
 
 #define ITEMS_GET_PARAMS(X) X(Path, std::string, ItemID, "item_id")
 WI_OPERATION_PARAMS(ItemsGetParams, ITEMS_GET_PARAMS)
+
+#define ALL_KINDS_PARAMS(X)                                              \
+  X(Header, std::optional<std::string>, XIdentity, "X-Identity")         \
+  X(Header, std::string, XVersion, "X-Version")                          \
+  X(Query, std::optional<bool>, AcceptsIncomplete, "accepts_incomplete") \
+  X(Query, std::optional<std::string>, Operation, "operation")           \
+  X(Query, std::string, PlanID, "plan_id")                               \
+  X(Path, std::string, ItemID, "item_id")
+WI_OPERATION_PARAMS(AllKindsParams, ALL_KINDS_PARAMS)
 
 // Writes the parameters, keeps the operation and answers with the reply.
 class CannedTransport final : public platform::openapi::ClientTransport {
@@ -155,6 +164,54 @@ TEST_F(EngineTest, WritesParametersInFieldOrderWithTheirRules) {
   EXPECT_EQ(writer.Text(), R"({"description":"d"})");
 }
 
+TEST(Params, EachKindFollowsItsWritingRule) {
+  struct Case {
+    const char* name;
+    AllKindsParams params;
+    std::map<std::string, std::vector<std::string>> headers;
+    std::map<std::string, std::vector<std::string>> query;
+  } cases[] = {
+      {"nothing set", NewAllKindsParams(), {{"X-Version", {""}}}, {}},
+      {"empty texts set",
+       NewAllKindsParams().WithXIdentity("").WithOperation("").WithPlanID("").WithAcceptsIncomplete(false),
+       {{"X-Identity", {""}}, {"X-Version", {""}}},
+       {{"accepts_incomplete", {"false"}}}},
+      {"values set",
+       NewAllKindsParams()
+           .WithXIdentity("me")
+           .WithXVersion("2.12")
+           .WithOperation("op 1")
+           .WithPlanID("p")
+           .WithAcceptsIncomplete(true),
+       {{"X-Identity", {"me"}}, {"X-Version", {"2.12"}}},
+       {{"accepts_incomplete", {"true"}}, {"operation", {"op 1"}}, {"plan_id", {"p"}}}},
+  };
+  for (const Case& c : cases) {
+    platform::openapi::RequestBuilder request;
+    ASSERT_EQ(c.params.WriteToRequest(request, nullptr), nullptr);
+    EXPECT_EQ(request.header.Fields(), c.headers) << c.name;
+    EXPECT_EQ(request.query, c.query) << c.name;
+    EXPECT_EQ(request.path_params, (std::map<std::string, std::string>{{"item_id", ""}})) << c.name;
+  }
+}
+
+TEST(Params, SetAndWithChangeTheSameFields) {
+  AllKindsParams params;
+  EXPECT_EQ(params.timeout, std::chrono::seconds(30));
+  EXPECT_EQ(params.Context, nullptr);
+  EXPECT_EQ(params.HTTPClient, nullptr);
+  params.SetItemID("a");
+  AllKindsParams& same = params.WithPlanID("p").WithTimeout(std::chrono::seconds(1));
+  EXPECT_EQ(&same, &params);
+  params.SetTimeout(std::chrono::seconds(2));
+  auto client = std::make_shared<platform::http::Client>();
+  params.SetHTTPClient(client);
+  EXPECT_EQ(params.ItemID, "a");
+  EXPECT_EQ(params.PlanID, "p");
+  EXPECT_EQ(params.timeout, std::chrono::seconds(2));
+  EXPECT_EQ(params.HTTPClient, client);
+}
+
 TEST_F(EngineTest, EachSuccessStatusFillsItsOwnSlot) {
   Answer(200, R"({"description":"old"})");
   auto [ok, created, err] = client.ItemsPost(std::nullopt, nullptr);
@@ -189,7 +246,8 @@ TEST_F(EngineTest, ADocumentedFailureStatusIsItsRecordAsTheError) {
   EXPECT_EQ(ok, nullptr);
   EXPECT_EQ(created, nullptr);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(err->Error(), "[POST /v1/items/{item_id}][404] itemsPostNotFound  &{Description:item not found Error:not found}");
+  EXPECT_EQ(err->Error(),
+            "[POST /v1/items/{item_id}][404] itemsPostNotFound  &{Description:item not found Error:not found}");
   const auto* record = platform::errors::As<ItemsPostNotFound>(err);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->Payload->Error, "not found");
