@@ -383,7 +383,7 @@ TEST_F(ProxyWireTest, RefusesTheSelfSignedCertificateWithVerification) {
   ASSERT_FALSE(result.has_value());
   const std::string text = result.error()->Error();
   EXPECT_EQ(text.rfind("Get \"https://wcloud.example.test/v1/x\": ", 0), 0u) << text;
-  EXPECT_NE(text.find("tls"), std::string::npos) << text;
+  EXPECT_NE(text.find("tls: failed to verify certificate"), std::string::npos) << text;
   EXPECT_TRUE(service.Requests().empty());
 }
 
