@@ -69,10 +69,10 @@ Value::Value(const Value& other) {
     dst->text_ = src->text_;
     dst->items_.resize(src->items_.size());
     for (std::size_t i = 0; i < src->items_.size(); ++i) work.emplace_back(&src->items_[i], &dst->items_[i]);
-    dst->members_.resize(src->members_.size());
-    for (std::size_t i = 0; i < src->members_.size(); ++i) {
-      dst->members_[i].first = src->members_[i].first;
-      work.emplace_back(&src->members_[i].second, &dst->members_[i].second);
+    dst->members_.reserve(src->members_.size());  // no reallocation below, so the pointers stay valid
+    for (const auto& member : src->members_) {
+      dst->members_.emplace_back(member.first, Value());
+      work.emplace_back(&member.second, &dst->members_.back().second);
     }
   }
 }
