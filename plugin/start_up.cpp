@@ -3,6 +3,7 @@
 #include <string>
 
 #include "models/allowed_values.h"
+#include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
 #include "plugin/commands/compute/labels.h"
 #include "plugin/i18n/i18n.h"
@@ -32,6 +33,7 @@ std::string HostLocale() {
 void InitProcess() {
   sdk::i18n::InitSDKI18n();
   sdk::ostrix::terminal::Init();
+  platform::openapi::strfmt::InitDefault();
   if (error err = models::InitAllowedValues()) StopWith(err);
   i18n::SetUp(HostLocale());
   metadata::InitCommandTable();
