@@ -461,6 +461,20 @@ TEST_F(InstancesTest, HTTPClientTimeOutShowsTheTranslatedTimeOutMessage) {
             "Timed out trying to connect to Veltrom Cloud Wendric Infrastructure Service.\n\n");
 }
 
+TEST_F(InstancesTest, ArgumentCannotMoveTheRequestToAnotherPath) {
+  for (const char* id : {"..", "a/../b", "x?y#z"}) {
+    service.Reset();
+    TenantReply(R"({"cloudInstances":[{"cloudInstanceID":"ci-1","href":"/h","region":"WDC-VORN"}]})");
+    utils::testing::CapturedUI own_ui;
+    Instances instances = NewInstances(own_ui.ui(), context);
+    ExpectFailed(instances.Delete(Line({id})));
+    ASSERT_EQ(Operations().size(), 1u) << id;
+    const std::string target = Operations()[0].target;
+    EXPECT_TRUE(target.starts_with(At("/"))) << target;
+    EXPECT_EQ(target.substr(At("/").size()).find_first_of("/?#"), std::string::npos) << target;
+  }
+}
+
 TEST_F(InstancesTest, ProgressLineColoursTheNames) {
   sdk::ostrix::terminal::testing::ScopedColors on(true);
   service.Route("DELETE", At("/i-1"), Reply::Json(200, "{}"));
