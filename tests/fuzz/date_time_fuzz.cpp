@@ -1,11 +1,15 @@
-// The RFC 3339 checks on any text. A text that is accepted has the shape the
-// checks promise (a real calendar day, "T", a time of day, a zone); the
-// registry's "date-time" rule says the same as the check itself.
+// The RFC 3339 checks and the models' date-time reader on any text. A text
+// that is accepted has the shape the checks promise (a real calendar day, "T",
+// a time of day, a zone); the registry's "date-time" rule says the same as the
+// check itself. A date-time that reads is one the check accepts (or the empty
+// text), and its written form reads back to the same written form.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "models/date_time_value.h"
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/openapi/strfmt/rfc3339.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -48,6 +52,24 @@ void CheckAcceptedDateTime(std::string_view text) {
   WI_FUZZ_CHECK(last == 'Z' || last == 'z' || AllDigits(text.substr(text.size() - 2)), "the text ends in a zone");
 }
 
+void CheckDateTimeValue(std::string_view text) {
+  using wi::models::DateTimeValue;
+  auto read = DateTimeValue::Parse(text);
+  if (!read) {
+    WI_FUZZ_CHECK(!read.error()->Error().empty(), "a date-time that does not read says why");
+    return;
+  }
+  WI_FUZZ_CHECK(text.empty() || strfmt::IsDateTime(text), "a date-time that reads is an RFC 3339 date-time");
+  (void)read->UnixSeconds();
+  (void)read->IsZero();
+  const std::string written = read->String();
+  WI_FUZZ_CHECK(strfmt::IsDateTime(written), "a written date-time is an RFC 3339 date-time");
+  auto again = DateTimeValue::Parse(written);
+  WI_FUZZ_CHECK(again.has_value(), "a written date-time reads back");
+  WI_FUZZ_CHECK(again->String() == written, "a written date-time reads back to the same text");
+  WI_FUZZ_CHECK(again->UnixSeconds() == read->UnixSeconds(), "a written date-time keeps its instant");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -59,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the registry's date-time rule is the check");
   WI_FUZZ_CHECK(strfmt::Default().Validates("date", text) == strfmt::IsDate(text),
                 "the registry's date rule is the check");
+  CheckDateTimeValue(text);
   return 0;
 }

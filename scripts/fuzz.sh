@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the coverage-guided fuzzers (AFL++ with GCC's trace-pc coverage,
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs each one for a
+# bounded time.
+#
+#   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
+#
+# SECONDS_PER_TARGET defaults to 60; TARGET names such as json_parse or
+# host_config (default: every harness in tests/fuzz). Findings are kept in
+# build-fuzz/findings/<target>/default/{crashes,hangs}; the script ends with
+# status 1 when any target saved a crash or a hang. Replay one with
+#   build-fuzz/tests/fuzz/wi_fuzz_<target> FILE
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+shift || true
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds == 0)); then
+  echo "usage: $0 [SECONDS_PER_TARGET] [TARGET...]" >&2
+  exit 2
+fi
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for harness in tests/fuzz/*_fuzz.cpp; do
+    name=$(basename "$harness" _fuzz.cpp)
+    targets+=("$name")
+  done
+fi
+
+bash scripts/install-deps.sh
+build=build-fuzz
+cmake -S . -B "$build" -G Ninja -DWI_FUZZ=ON -DWI_SANITIZE=ON >/dev/null
+executables=()
+for t in "${targets[@]}"; do executables+=("wi_fuzz_$t"); done
+cmake --build "$build" -j "${WI_FUZZ_JOBS:-4}" --target "${executables[@]}"
+
+# afl-fuzz wants the sanitizers to abort on a finding; the harnesses use one
+# coverage map of the default size.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+export AFL_MAP_SIZE=65536
+export AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
+# The configuration harness writes its files in a scratch folder of its own.
+export WI_FUZZ_TMPDIR="$PWD/$build/scratch"
+mkdir -p "$WI_FUZZ_TMPDIR"
+
+mkdir -p "$build/findings"
+found=0
+for t in "${targets[@]}"; do
+  out="$build/findings/$t"
+  rm -rf "$out"
+  dict=()
+  [ -f "tests/fuzz/dict/$t.dict" ] && dict=(-x "tests/fuzz/dict/$t.dict")
+  echo "== $t: fuzzing for $seconds s"
+  afl-fuzz -V "$seconds" -m none -t 2000 -i "tests/fuzz/corpus/$t" "${dict[@]}" -o "$out" \
+    -- "$build/tests/fuzz/wi_fuzz_$t" >"$build/findings/$t.log" 2>&1 </dev/null || {
+    echo "afl-fuzz failed for $t; see $build/findings/$t.log" >&2
+    found=1
+    continue
+  }
+  stats="$out/default/fuzzer_stats"
+  crashes=$(awk -F': *' '$1 ~ /^saved_crashes/ {print $2}' "$stats")
+  hangs=$(awk -F': *' '$1 ~ /^saved_hangs/ {print $2}' "$stats")
+  execs=$(awk -F': *' '$1 ~ /^execs_done/ {print $2}' "$stats")
+  echo "   $execs runs, $crashes crashes, $hangs hangs"
+  if ((crashes > 0 || hangs > 0)); then
+    found=1
+    ls "$out/default/crashes" "$out/default/hangs" 2>/dev/null | grep -v README || true
+  fi
+done
+rm -rf "$WI_FUZZ_TMPDIR"
+exit "$found"
