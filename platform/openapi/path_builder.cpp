@@ -1,5 +1,7 @@
 #include "platform/openapi/path_builder.h"
 
+#include "platform/text/path/clean_path.h"
+
 #include <vector>
 
 namespace wi::platform::openapi {
@@ -42,35 +44,7 @@ std::string EscapePathSegment(std::string_view value) {
   return out;
 }
 
-std::string CleanPath(std::string_view path) {
-  if (path.empty()) return ".";
-  const bool rooted = path.front() == '/';
-  std::vector<std::string_view> kept;
-  std::size_t pos = 0;
-  while (pos <= path.size()) {
-    std::size_t slash = path.find('/', pos);
-    if (slash == std::string_view::npos) slash = path.size();
-    std::string_view element = path.substr(pos, slash - pos);
-    pos = slash + 1;
-    if (element.empty() || element == ".") continue;
-    if (element == "..") {
-      if (!kept.empty() && kept.back() != "..") {
-        kept.pop_back();
-      } else if (!rooted) {
-        kept.push_back(element);
-      }
-      continue;
-    }
-    kept.push_back(element);
-  }
-  std::string out = rooted ? "/" : "";
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (i > 0) out.push_back('/');
-    out.append(kept[i]);
-  }
-  if (out.empty()) out = ".";
-  return out;
-}
+std::string CleanPath(std::string_view path) { return text::path::CleanPath(path, '/'); }
 
 std::string BuildRequestPath(std::string_view base_path, std::string_view path_pattern,
                              const std::map<std::string, std::string>& path_params) {
