@@ -6,10 +6,11 @@
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 #
 # SECONDS_PER_TARGET defaults to 60; TARGET names such as json_parse or
-# host_config (default: every harness in tests/fuzz). Findings are kept in
-# build-fuzz/findings/<target>/default/{crashes,hangs}; the script ends with
+# host_config (default: every harness in tests/fuzz). The build folder is
+# build-fuzz (WI_FUZZ_BUILD_DIR chooses another). Findings are kept in
+# <build>/findings/<target>/default/{crashes,hangs}; the script ends with
 # status 1 when any target saved a crash or a hang. Replay one with
-#   build-fuzz/tests/fuzz/wi_fuzz_<target> FILE
+#   <build>/tests/fuzz/wi_fuzz_<target> FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +29,7 @@ if ((${#targets[@]} == 0)); then
 fi
 
 bash scripts/install-deps.sh
-build=build-fuzz
+build=${WI_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DWI_FUZZ=ON -DWI_SANITIZE=ON >/dev/null
 executables=()
 for t in "${targets[@]}"; do executables+=("wi_fuzz_$t"); done

@@ -15,6 +15,7 @@
 
 #include "client/operation/decode_target.h"
 #include "client/operation/payload.h"
+#include "models/allowed_values.h"
 #include "models/cloud_instance_reference.h"
 #include "models/error.h"
 #include "models/model.h"
@@ -125,6 +126,9 @@ void CheckAll(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The start-up step that every use of the models follows.
+  static const bool tables_built = models::InitAllowedValues() == nullptr;
+  WI_FUZZ_CHECK(tables_built, "the allowed-value tables build");
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckAll<models::WVMInstance, models::WVMInstances, models::WVMInstanceUpdateResponse, models::WVMInstanceConsole,
            models::WVMInstancePassword, models::WVMInstanceReference, models::WVMInstanceCreate,
