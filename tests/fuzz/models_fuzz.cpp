@@ -38,26 +38,13 @@
 #include "platform/openapi/consumer.h"
 #include "platform/openapi/end_of_input.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/known_faults.h"
 
 namespace {
 
 namespace json = wi::platform::json;
 namespace models = wi::models;
 namespace operation = wi::client::operation;
-
-// The JSON reader reads the number -0 as 0 (the sign is lost: the parser
-// keeps integer literals as their value, not their text), so -0.0 is written
-// as -0 and then read back as 0. Until that is mended, a written "-0" counts
-// as "0" here; findings/models/negative_zero.json shows the fault.
-std::string ZeroWithoutSign(std::string text) {
-  for (std::size_t at = text.find("-0"); at != std::string::npos; at = text.find("-0", at + 1)) {
-    const bool starts_value = at > 0 && (text[at - 1] == ':' || text[at - 1] == ',' || text[at - 1] == '[');
-    const char next = at + 2 < text.size() ? text[at + 2] : '\0';
-    const bool ends_value = next == ',' || next == '}' || next == ']' || next == '\0';
-    if (starts_value && ends_value) text.erase(at, 1);
-  }
-  return text;
-}
 
 template <class M>
 std::string Written(const M& m) {
@@ -77,7 +64,7 @@ void CheckWritesBack(const M& m) {
   M again{};
   const wi::error err = models::ReadJSON(again, *parsed);
   WI_FUZZ_CHECK(err == nullptr, "a written model reads back");
-  WI_FUZZ_CHECK_SAME_TEXT(ZeroWithoutSign(Written(again)), ZeroWithoutSign(text),
+  WI_FUZZ_CHECK_SAME_TEXT(wi_fuzz::ZeroWithoutSign(Written(again)), wi_fuzz::ZeroWithoutSign(text),
                           "a written model reads back to the same model");
 }
 
@@ -113,7 +100,7 @@ void CheckBinary(std::string_view bytes) {
   WI_FUZZ_CHECK(models::UnmarshalBinary(again, *after) == nullptr, "a binary form reads back");
   const auto again_bytes = models::MarshalBinary(again);
   WI_FUZZ_CHECK(again_bytes.has_value(), "a model writes its binary form");
-  WI_FUZZ_CHECK_SAME_TEXT(ZeroWithoutSign(*again_bytes), ZeroWithoutSign(*after),
+  WI_FUZZ_CHECK_SAME_TEXT(wi_fuzz::ZeroWithoutSign(*again_bytes), wi_fuzz::ZeroWithoutSign(*after),
                           "a binary form reads back to the same model");
 }
 
