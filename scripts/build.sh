@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or build-sanitize/ with --sanitize).
+# Configures and builds into build/ (optimised, no debug information) or, with
+# --sanitize, into build-sanitize/ (AddressSanitizer and UndefinedBehaviorSanitizer,
+# light optimisation and line tables so reports name files and lines).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build
-flags=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  flags+=(-DWI_SANITIZE=ON)
+  flags=(-DWI_SANITIZE=ON -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1")
+else
+  dir=build
+  flags=(-DCMAKE_BUILD_TYPE=Release)
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
