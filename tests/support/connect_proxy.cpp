@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -29,6 +30,13 @@ void SendAll(int fd, std::string_view data) {
   }
 }
 
+// Relayed bytes go out at once: with Nagle's algorithm a record that follows
+// another would wait for the peer's delayed acknowledgement (about 40 ms).
+void SendWithoutDelay(int fd) {
+  const int on = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
 int ConnectLoopback(int port) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
@@ -40,6 +48,7 @@ int ConnectLoopback(int port) {
     close(fd);
     return -1;
   }
+  SendWithoutDelay(fd);
   return fd;
 }
 
@@ -62,6 +71,7 @@ struct ConnectProxy::State {
       if (poll(&wait, 1, kPollMillis) <= 0) continue;
       const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
       if (client < 0) continue;
+      SendWithoutDelay(client);
       std::lock_guard lock(mutex);
       tunnels.emplace_back([this, client] { Serve(client); });
     }

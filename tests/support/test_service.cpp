@@ -148,6 +148,9 @@ error TestService::Start() {
   if (!state_->server->is_valid()) return errors::New("test service: the TLS set-up failed");
   auto& server = *state_->server;
   server.set_keep_alive_max_count(1000);
+  // A reply goes out in several writes (head, body); with Nagle's algorithm
+  // each later write would wait for the client's delayed acknowledgement.
+  server.set_tcp_nodelay(true);
   const auto handler = [state = state_.get()](const httplib::Request& req, httplib::Response& res) {
     state->Handle(req, res);
   };
