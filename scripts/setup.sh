@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-if [ -x build/tests/support/wi_demo ]; then
-  build/tests/support/wi_demo build/wendric-iaas
+if [ -x build/tests/demo/wi_demo ]; then
+  build/tests/demo/wi_demo build/wendric-iaas
 else
   build/wendric-iaas SendMetadata
 fi
