@@ -4,8 +4,9 @@
 //   wi_bench [--runs N] [--case NAME] [PLUGIN]
 //
 // --case runs only the cases whose name contains NAME (e.g. under a profiler:
-// PLUGIN may be a script that runs the plug-in under valgrind). PLUGIN defaults to the wendric-iaas beside this build's bench folder. Each
-// case runs once to warm the caches, then N times; the table gives the median
+// PLUGIN may be a script that runs the plug-in under valgrind). PLUGIN
+// defaults to the wendric-iaas beside this build's bench folder. Each case
+// runs once to warm the caches, then N times; the table gives the median
 // (and range) of the wall time, the child's CPU times and peak RSS, and the
 // requests and TCP connections the service saw in one run. The exit status is
 // 1 when a run did not behave as expected (status, output or request count).
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "bench/measured_run.h"
+#include "bench/measuring_helper.h"
 #include "bench/summary.h"
 #include "tests/e2e/plugin_harness.h"
 #include "tests/support/sample_instances.h"
@@ -84,8 +86,8 @@ std::vector<BenchCase> Cases() {
   };
 }
 
-void Measure(tests::e2e::PluginHarness& harness, const std::filesystem::path& plugin, const BenchCase& c, int runs,
-             CaseResult& result) {
+void Measure(MeasuringHelper& helper, tests::e2e::PluginHarness& harness, const std::filesystem::path& plugin,
+             const BenchCase& c, int runs, CaseResult& result) {
   harness.WriteHostConfig(c.logged_in ? tests::e2e::LoggedInHostConfig() : "{}");
   tests::support::RunSpec spec;
   spec.program = plugin;
@@ -99,7 +101,7 @@ void Measure(tests::e2e::PluginHarness& harness, const std::filesystem::path& pl
       harness.RouteTenant();
       tests::support::RouteSampleInstances(harness.Service(), tests::e2e::kCloudInstance, c.instance_count);
     }
-    const MeasuredRun r = RunMeasured(spec);
+    const MeasuredRun r = helper.Run(spec);
     std::string fault;
     if (!r.start_error.empty()) {
       fault = r.start_error;
@@ -165,15 +167,21 @@ int Main(int argc, char** argv) {
     return 2;
   }
 
+  // The helper is forked first, while this process is small (see measuring_helper.h).
+  Result<std::unique_ptr<MeasuringHelper>> helper = MeasuringHelper::Start();
+  if (!helper) {
+    std::fprintf(stderr, "wi_bench: %s\n", helper.error()->Error().c_str());
+    return 2;
+  }
   tests::e2e::PluginHarness harness;
   std::printf("plug-in: %s\nruns per case: %d (after one warm-up run)\n\n", plugin.c_str(), runs);
-  std::printf("%-30s %10s %17s %8s %8s %12s %9s %12s\n", "case", "wall ms", "(min-max)", "user ms", "sys ms",
-              "peak RSS KiB", "requests", "connections");
+  std::printf("%-30s %10s %17s %8s %8s %19s %9s %12s\n", "case", "wall ms", "(min-max)", "user ms", "sys ms",
+              "peak RSS KiB (max)", "requests", "connections");
   bool all_right = true;
   for (const BenchCase& c : Cases()) {
     if (c.name.find(only) == std::string::npos) continue;
     CaseResult result;
-    Measure(harness, plugin, c, runs, result);
+    Measure(**helper, harness, plugin, c, runs, result);
     const Summary wall = Summarize(result.wall_ms);
     const Summary connections = Summarize(result.connections);
     char range[32];
@@ -184,14 +192,18 @@ int Main(int argc, char** argv) {
     } else {
       std::snprintf(connection_text, sizeof connection_text, "%.0f-%.0f", connections.min, connections.max);
     }
-    std::printf("%-30s %10.1f %17s %8.1f %8.1f %12.0f %9zu %12s\n", c.name.c_str(), wall.median, range,
-                Summarize(result.user_ms).median, Summarize(result.system_ms).median, Summarize(result.rss_kib).max,
-                result.requests, connection_text);
+    const Summary rss = Summarize(result.rss_kib);
+    char rss_text[32];
+    std::snprintf(rss_text, sizeof rss_text, "%.0f (%.0f)", rss.median, rss.max);
+    std::printf("%-30s %10.1f %17s %8.1f %8.1f %19s %9zu %12s\n", c.name.c_str(), wall.median, range,
+                Summarize(result.user_ms).median, Summarize(result.system_ms).median, rss_text, result.requests,
+                connection_text);
     for (const std::string& fault : result.faults) std::printf("  UNEXPECTED %s\n", fault.c_str());
     all_right = all_right && result.faults.empty();
   }
-  std::printf("\nwall, user and sys: medians; peak RSS: the largest of the runs; connections: as the service counted "
-              "them in one run.\n");
+  std::printf(
+      "\nwall, user, sys and peak RSS: medians (peak RSS: the largest of the runs in brackets); connections: as the\n"
+      "service counted them in one run.\n");
   if (!all_right) std::printf("Some runs did not behave as expected.\n");
   return all_right ? 0 : 1;
 }

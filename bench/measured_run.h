@@ -29,6 +29,9 @@ struct MeasuredRun {
 
 // Runs spec.program with spec.args and exactly spec.env; stdin_data and
 // working_folder are not used. The process is killed after spec.time_limit.
+// ru_maxrss also counts the memory of the process that spawns (the kernel keeps
+// the high-water mark of the memory image an exec replaces), so call it from a
+// small process: MeasuringHelper does.
 MeasuredRun RunMeasured(const tests::support::RunSpec& spec);
 
 }  // namespace wi::bench

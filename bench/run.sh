@@ -32,6 +32,11 @@ if command -v hyperfine > /dev/null; then
   "${clean_env[@]}" hyperfine --style basic -N --warmup 5 --runs 50 -i \
     -n SendMetadata "$plugin SendMetadata" \
     -n "instances, not logged in" "$plugin instances"
+  if command -v curl > /dev/null; then
+    echo
+    echo "reference: the curl tool, which loads the same libcurl and its libraries"
+    "${clean_env[@]}" hyperfine --style basic -N --warmup 5 --runs 50 "curl --version"
+  fi
 else
   echo "hyperfine is not installed (scripts/install-deps.sh installs it)"
 fi
