@@ -4,6 +4,7 @@
 //    refused: the file keeps its bytes;
 //  - a file that loads is saved on the next change, and the saved file loads
 //    again with the same values;
+//  - a saved file keeps the mode the file had;
 //  - nothing but the two files is left in the folder.
 
 #include <stdlib.h>
@@ -77,12 +78,20 @@ class Folder {
   fs::path root_;
 };
 
+// The mode the input files get, unlike the mode of a file the record creates.
+constexpr fs::perms kInputMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+
 void WriteBytes(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   WI_FUZZ_CHECK(out.good(), "the input file can be written");
+  fs::permissions(path, kInputMode);
+}
+
+void CheckMode(const fs::path& path) {
+  WI_FUZZ_CHECK((fs::status(path).permissions() & fs::perms::mask) == kInputMode, "a saved file keeps its mode");
 }
 
 std::string ReadBytes(const fs::path& path) {
@@ -236,6 +245,7 @@ void CheckHost(const Folder& folder, std::string_view bytes) {
     return;
   }
   WI_FUZZ_CHECK(errors.texts.empty(), "a record that loaded saves without error");
+  CheckMode(folder.HostFile());
   Errors reload_errors;
   auto reloaded = OpenHost(folder, reload_errors);
   HostView after = ReadHost(*reloaded);
@@ -258,6 +268,7 @@ void CheckCF(const Folder& folder, std::string_view bytes) {
     return;
   }
   WI_FUZZ_CHECK(errors.texts.empty(), "a record that loaded saves without error");
+  CheckMode(folder.CFFile());
   Errors reload_errors;
   auto reloaded = OpenCF(folder, reload_errors);
   CFView after = ReadCF(*reloaded->CFConfig());
