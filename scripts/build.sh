@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (optimised, no debug information) or, with
+# Configures and builds into build/ (-O2, no debug information) or, with
 # --sanitize, into build-sanitize/ (AddressSanitizer and UndefinedBehaviorSanitizer,
 # light optimisation and line tables so reports name files and lines).
 set -euo pipefail
@@ -9,7 +9,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DWI_SANITIZE=ON -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1")
 else
   dir=build
-  flags=(-DCMAKE_BUILD_TYPE=Release)
+  # -O2 rather than CMake's -O3: GCC 12 gives false -Wrestrict warnings at -O3.
+  flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
