@@ -53,7 +53,8 @@ for t in "${targets[@]}"; do
   dict=()
   [ -f "tests/fuzz/dict/$t.dict" ] && dict=(-x "tests/fuzz/dict/$t.dict")
   echo "== $t: fuzzing for $seconds s"
-  afl-fuzz -V "$seconds" -m none -t 2000 -i "tests/fuzz/corpus/$t" "${dict[@]}" -o "$out" \
+  # -c 0: the same executable also runs in CmpLog mode (comparison operands).
+  afl-fuzz -V "$seconds" -m none -t 2000 -c 0 -i "tests/fuzz/corpus/$t" "${dict[@]}" -o "$out" \
     -- "$build/tests/fuzz/wi_fuzz_$t" >"$build/findings/$t.log" 2>&1 </dev/null || {
     echo "afl-fuzz failed for $t; see $build/findings/$t.log" >&2
     found=1

@@ -23,3 +23,24 @@ void __sanitizer_cov_trace_pc(void) {
   map[(block ^ previous_block) & (WI_COVERAGE_MAP_SIZE - 1)]++;
   previous_block = block >> 1;
 }
+
+// trace-cmp calls. AFL++'s run-time object records the integer comparisons
+// for CmpLog; these weak stand-ins let instrumented libraries link without it.
+// GCC also reports floating-point comparisons, which AFL++ does not take.
+#define WI_IGNORED_CMP(name, type) \
+  __attribute__((weak)) void name(type a, type b) { (void)a; (void)b; }
+WI_IGNORED_CMP(__sanitizer_cov_trace_cmp1, uint8_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_cmp2, uint16_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_cmp4, uint32_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_cmp8, uint64_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_const_cmp1, uint8_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_const_cmp2, uint16_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_const_cmp4, uint32_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_const_cmp8, uint64_t)
+WI_IGNORED_CMP(__sanitizer_cov_trace_cmpf, float)
+WI_IGNORED_CMP(__sanitizer_cov_trace_cmpd, double)
+
+__attribute__((weak)) void __sanitizer_cov_trace_switch(uint64_t value, uint64_t* cases) {
+  (void)value;
+  (void)cases;
+}
