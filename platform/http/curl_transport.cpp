@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <mutex>
 
 #include "platform/http/gzip_inflate.h"
 #include "platform/http/wire_form.h"
@@ -18,6 +19,22 @@ void InitCurlOnce() {
     return true;
   }();
   (void)done;
+}
+
+// TLS sessions are shared by every transport of the process, so a new
+// transport to a host that an earlier one spoke to resumes the session rather
+// than doing a full handshake. Connections stay per transport.
+CURLSH* SharedTlsSessions() {
+  static std::mutex lock;
+  static CURLSH* const share = [] {
+    CURLSH* made = curl_share_init();
+    if (made == nullptr) return made;
+    curl_share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(made, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data, curl_lock_access, void*) { lock.lock(); });
+    curl_share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data, void*) { lock.unlock(); });
+    return made;
+  }();
+  return share;
 }
 
 bool IsTokenText(std::string_view text) {
@@ -183,6 +200,7 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   // Options go back to their defaults; the handle keeps its open connections
   // and TLS sessions.
   curl_easy_reset(easy);
+  if (CURLSH* share = SharedTlsSessions()) curl_easy_setopt(easy, CURLOPT_SHARE, share);
   char detail[CURL_ERROR_SIZE] = {0};
   ReplyHead head;
   std::string body;
