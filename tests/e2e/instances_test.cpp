@@ -271,6 +271,21 @@ TEST_F(InstancesTest, ProductionEndpointFromTheTargetedRegion) {
   EXPECT_EQ(harness_.Proxy().ConnectTargets().front(), "us-south.wendric-iaas.cloud.example:443");
 }
 
+TEST_F(InstancesTest, TraceAndDebugDumpsHideTheToken) {
+  harness_.Service().Route("GET", kBase + "/vm-1", Reply::Json(200, kWeb));
+  for (const auto& [name, value] : {std::pair{"RUZIRUZIDARE_TRACE", "true"}, std::pair{"DEBUG", "0"}}) {
+    harness_.Env()[name] = value;
+    const RunResult r = harness_.Run({"instance", "vm-1", "--json"});
+    harness_.Env().erase(name);
+    EXPECT_EQ(r.exit_code, 0) << name;
+    EXPECT_NE(r.err.find("GET /wcloud/v1/cloud-instances/ci-1/wvm-instances/vm-1 HTTP/1.1"), std::string::npos)
+        << name << "\n" << r.err;
+    EXPECT_NE(r.err.find("Authorization: [PRIVATE DATA HIDDEN]"), std::string::npos) << name;
+    EXPECT_EQ(r.err.find(kToken), std::string::npos) << name << ": the token must never be shown";
+    EXPECT_EQ(r.out.rfind("{\n    \"addresses\"", 0), 0u) << name << ": standard output keeps only the JSON";
+  }
+}
+
 TEST_F(InstancesTest, ATimeOutShowsTheTranslatedMessage) {
   std::string config = LoggedInHostConfig();
   config.insert(config.size() - 2, ",\n  \"HTTPTimeout\": 1");
