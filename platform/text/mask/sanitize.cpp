@@ -39,8 +39,11 @@ std::string Sanitize(std::string_view dump) {
   std::string text(dump);
   const std::string hidden(kPrivateDataHidden);
   RE2::GlobalReplace(&text, HeaderLine(), "\\1: " + hidden);
-  RE2::GlobalReplace(&text, FormParameter(), "\\1=" + hidden + "\\2");
+  // JSON values before parameters: a JSON secret that itself holds "token="
+  // or "password=" is then hidden whole, instead of the parameter step
+  // cutting into it and leaving its first part in view.
   RE2::GlobalReplace(&text, JsonValue(), "\"\\1\":\"" + hidden + "\"");
+  RE2::GlobalReplace(&text, FormParameter(), "\\1=" + hidden + "\\2");
   return text;
 }
 
