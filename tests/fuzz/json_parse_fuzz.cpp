@@ -1,6 +1,7 @@
 // The JSON parser on any bytes, in both modes. A text that parses must survive
 // a write and a second parse unchanged, must parse the same way as the first
-// value of a longer text, and every number and key it holds must stay usable.
+// value of a longer text, and every number and key it holds must stay usable;
+// a number read alone keeps the text it was written with.
 
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "platform/json/value.h"
 #include "platform/json/writer.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/known_faults.h"
 
 namespace {
 
@@ -74,6 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WI_FUZZ_CHECK(*whole == *first, "both modes read the same single value");
   }
   const std::size_t deepest = CheckEveryPart(*first);
+  if (first->kind() == json::Value::Kind::Number) {
+    // A number keeps its text as written (the known fault: -0 reads as 0).
+    const std::string_view written = text.substr(text.find_first_not_of(" \t\r\n"));
+    const bool as_written = written.starts_with(first->Text()) ||
+                            (first->Text() == "0" && wi_fuzz::ZeroWithoutSign(std::string(written.substr(0, 2))) == "0");
+    WI_FUZZ_CHECK(as_written, "a number keeps the text it was written with");
+  }
 
   // What was read writes out, and the written text reads back as the same value.
   for (const json::WriterOptions& options : {json::WriterOptions{}, json::WriterOptions{"  ", true}}) {
