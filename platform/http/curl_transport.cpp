@@ -1,37 +1,28 @@
 #include "platform/http/curl_transport.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <mutex>
 
+#include "platform/http/curl_library.h"
 #include "platform/http/gzip_inflate.h"
 #include "platform/http/wire_form.h"
 
 namespace wi::platform::http {
 namespace {
 
-void InitCurlOnce() {
-  static const bool done = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return true;
-  }();
-  (void)done;
-}
-
 // TLS sessions are shared by every transport of the process, so a new
 // transport to a host that an earlier one spoke to resumes the session rather
 // than doing a full handshake. Connections stay per transport.
-CURLSH* SharedTlsSessions() {
+CURLSH* SharedTlsSessions(const CurlLibrary& curl) {
   static std::mutex lock;
-  static CURLSH* const share = [] {
-    CURLSH* made = curl_share_init();
+  static CURLSH* const share = [&curl] {
+    CURLSH* made = curl.share_init();
     if (made == nullptr) return made;
-    curl_share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl_share_setopt(made, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data, curl_lock_access, void*) { lock.lock(); });
-    curl_share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data, void*) { lock.unlock(); });
+    curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl.share_setopt(made, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data, curl_lock_access, void*) { lock.lock(); });
+    curl.share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data, void*) { lock.unlock(); });
     return made;
   }();
   return share;
@@ -124,18 +115,19 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 }
 
 struct HeaderList {
+  const CurlLibrary& curl;
   curl_slist* list = nullptr;
-  ~HeaderList() { curl_slist_free_all(list); }
+  ~HeaderList() { curl.slist_free_all(list); }
   bool Append(const std::string& line) {
-    curl_slist* next = curl_slist_append(list, line.c_str());
+    curl_slist* next = curl.slist_append(list, line.c_str());
     if (next == nullptr) return false;
     list = next;
     return true;
   }
 };
 
-error CurlError(CURLcode code, const char* detail) {
-  std::string text = (detail != nullptr && *detail != '\0') ? std::string(detail) : curl_easy_strerror(code);
+error CurlError(const CurlLibrary& curl, CURLcode code, const char* detail) {
+  std::string text = (detail != nullptr && *detail != '\0') ? std::string(detail) : curl.easy_strerror(code);
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
       return errors::DeadlineExceeded();
@@ -160,22 +152,23 @@ std::int64_t ParseLength(const std::string& text) {
 
 }  // namespace
 
+// The curl handle, made at the transport's first request so that libcurl is
+// loaded only by a process that sends one. It keeps its own copy of the
+// function table: a process-wide transport may outlive the loader's statics.
 struct CurlTransport::Handle {
+  CurlLibrary curl;
   CURL* easy = nullptr;
   ~Handle() {
-    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (easy != nullptr) curl.easy_cleanup(easy);
   }
 };
 
 CurlTransport::CurlTransport(TransportOptions options) : options_(std::move(options)) {
-  InitCurlOnce();
   if (!options_.Proxy) {
     options_.Proxy = [config = ProxyConfig::FromEnvironment()](const Request& request) {
       return config.ProxyFor(request.scheme, request.host);
     };
   }
-  handle_ = std::make_unique<Handle>();
-  handle_->easy = curl_easy_init();
 }
 
 CurlTransport::~CurlTransport() = default;
@@ -194,69 +187,77 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   for (const auto& [name, values] : request.header.Fields()) {
     if (!IsTokenText(name)) return errors::Fail("net/http: invalid header field name \"" + name + "\"");
   }
-  CURL* easy = handle_ ? handle_->easy : nullptr;
-  if (easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+  auto loaded = Curl();
+  if (!loaded) return errors::Fail(loaded.error());
+  const CurlLibrary& curl = **loaded;
+  if (!handle_) {
+    auto handle = std::make_unique<Handle>(curl);
+    handle->easy = curl.easy_init();
+    if (handle->easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+    handle_ = std::move(handle);
+  }
+  CURL* easy = handle_->easy;
 
   // Options go back to their defaults; the handle keeps its open connections
   // and TLS sessions.
-  curl_easy_reset(easy);
-  if (CURLSH* share = SharedTlsSessions()) curl_easy_setopt(easy, CURLOPT_SHARE, share);
+  curl.easy_reset(easy);
+  if (CURLSH* share = SharedTlsSessions(curl)) curl.easy_setopt(easy, CURLOPT_SHARE, share);
   char detail[CURL_ERROR_SIZE] = {0};
   ReplyHead head;
   std::string body;
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &head);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl.easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+  curl.easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
+  curl.easy_setopt(easy, CURLOPT_HEADERDATA, &head);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
 
   const long verify = options_.InsecureSkipVerify ? 0L : 1L;
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verify);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify * 2);
-  curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
-  curl_easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verify);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify * 2);
+  curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
+  curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
   if (!options_.CAFile.empty()) {
-    curl_easy_setopt(easy, CURLOPT_CAINFO, options_.CAFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROXY_CAINFO, options_.CAFile.c_str());
+    curl.easy_setopt(easy, CURLOPT_CAINFO, options_.CAFile.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROXY_CAINFO, options_.CAFile.c_str());
   }
 
   // The proxy is chosen here alone: curl must not read the environment itself,
   // and a loopback target is not exempt unless the no-proxy list says so.
   const std::optional<std::string> proxy = (*options_.Proxy)(request);
-  curl_easy_setopt(easy, CURLOPT_PROXY, proxy ? proxy->c_str() : "");
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
-  curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl.easy_setopt(easy, CURLOPT_PROXY, proxy ? proxy->c_str() : "");
+  curl.easy_setopt(easy, CURLOPT_NOPROXY, "");
+  curl.easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   // The request's own headers (Authorization above all) never go to the proxy
   // in the CONNECT request.
-  curl_easy_setopt(easy, CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
+  curl.easy_setopt(easy, CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
 
   const std::string base = request.scheme + "://" + request.host + "/";
-  curl_easy_setopt(easy, CURLOPT_URL, base.c_str());
+  curl.easy_setopt(easy, CURLOPT_URL, base.c_str());
   // A plain-HTTP request through a proxy names the whole URL in its request line.
   const std::string request_target =
       (proxy && request.scheme == "http") ? request.scheme + "://" + request.host + target : target;
-  curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, request_target.c_str());
+  curl.easy_setopt(easy, CURLOPT_REQUEST_TARGET, request_target.c_str());
 
   const bool sends_body = !request.body.empty() || SendsContentLength(request);
   if (method == "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl.easy_setopt(easy, CURLOPT_NOBODY, 1L);
   } else if (sends_body) {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl.easy_setopt(easy, CURLOPT_POST, 1L);
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    if (method != "POST") curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
   } else {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    if (method != "GET") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    if (method != "GET") curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
   }
 
-  HeaderList headers;
+  HeaderList headers{curl};
   bool listed = true;
   for (const auto& [name, value] : WireHeaderLines(request)) {
     // curl drops "Name:" with nothing after it; "Name;" sends the empty value.
@@ -267,22 +268,22 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   if (!request.header.Has("Content-Type")) listed = listed && headers.Append("Content-Type:");
   if (!request.header.Has("Expect")) listed = listed && headers.Append("Expect:");
   if (!listed) return errors::Fail("http: out of memory building the request headers");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
 
   if (request.deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*request.deadline - Clock::now());
     if (left.count() <= 0) return errors::Fail(errors::DeadlineExceeded());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
   }
 
-  const CURLcode rc = curl_easy_perform(easy);
-  if (rc != CURLE_OK) return errors::Fail(CurlError(rc, detail));
+  const CURLcode rc = curl.easy_perform(easy);
+  if (rc != CURLE_OK) return errors::Fail(CurlError(curl, rc, detail));
 
   Response response;
   response.request_method = method;
   response.proto = head.proto.empty() ? std::string("HTTP/1.1") : head.proto;
   long code = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+  curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
   response.status_code = head.code != 0 ? head.code : static_cast<int>(code);
   response.status_text = head.reason;
   for (auto& [name, value] : head.fields) response.header.Add(name, std::move(value));
