@@ -24,21 +24,4 @@ inline std::string ZeroWithoutSign(std::string text) {
   return text;
 }
 
-// Sanitize hides query and form parameters before JSON values, and the
-// parameter step runs to the next "&" or the end of the dump. So a JSON secret
-// that holds "password=", "token=", "apikey=" or "passcode=" (any case) keeps
-// its text before that in view, and the parameter step hides the rest of the
-// dump (findings/sanitize/json_secret_with_parameter_name.txt). This tells such
-// a secret.
-inline bool HoldsParameterName(std::string_view secret) {
-  std::string lower(secret);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  for (std::string_view name : {"password=", "token=", "apikey=", "passcode="}) {
-    if (lower.find(name) != std::string::npos) return true;
-  }
-  return false;
-}
-
 }  // namespace wi_fuzz

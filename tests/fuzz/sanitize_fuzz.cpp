@@ -13,7 +13,6 @@
 
 #include "platform/text/mask/sanitize.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/known_faults.h"
 
 namespace {
 
@@ -105,7 +104,6 @@ void CheckSecrets(std::string_view bytes) {
               query_secret, "a token parameter");
   // A JSON string value, whatever it holds.
   const std::string json_secret = JsonEscaped(Secret(bytes, ""));
-  if (wi_fuzz::HoldsParameterName(json_secret)) return;
   CheckHidden("HTTP/1.1 200 OK\r\n\r\n{\"user\": \"u\", \"password\": \"" + json_secret + "\", \"scope\": \"all\"}",
               json_secret, "a JSON password");
 }
