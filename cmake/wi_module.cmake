@@ -29,3 +29,19 @@ function(wi_module name)
       ENVIRONMENT "WI_BINARY_DIR=${CMAKE_BINARY_DIR};WI_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()
+
+# wi_compile_failure_test(<name> <source> <regex> DEPS <targets>...)
+#
+# A CTest case that passes when <source> fails to compile with a diagnostic
+# matching <regex>: for rules that the compiler enforces, so that a change
+# that lets the wrong declaration through is seen.
+function(wi_compile_failure_test name source regex)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(target wi_compile_failure_${name})
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  add_test(NAME compile_failure_${name}
+           COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${target})
+  set_tests_properties(compile_failure_${name} PROPERTIES
+    PASS_REGULAR_EXPRESSION "${regex}" RESOURCE_LOCK build_tree TIMEOUT 300)
+endfunction()

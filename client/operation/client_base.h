@@ -4,17 +4,22 @@
 // operation method makes.
 //
 // An operation is declared by its parameters (params.h), its reply records and
-// reader (reply.h, reader.h) and one method whose body is the call:
+// reader (reply.h, reader.h) and one line in its client's class:
 //
 //   inline constexpr Description kItemsGet{"items.get", "GET", "/v1/items/{item_id}"};
 //   WI_REPLY(ItemsGetOK, kItemsGet, 200, models::Item)
 //   WI_REPLY(ItemsGetNotFound, kItemsGet, 404, models::Error)
 //   using ItemsGetReader = Reader<ItemsGetOK, ItemsGetNotFound>;
 //
-//   Result<std::shared_ptr<ItemsGetOK>> Client::ItemsGet(std::optional<ItemsGetParams> params,
-//                                                        AuthInfo authInfo) const {
-//     return Call<ItemsGetReader, ItemsGetOK>(std::move(params), std::move(authInfo));
-//   }
+//   class Client final : public ClientBase {
+//    public:
+//     using ClientBase::ClientBase;
+//     WI_OPERATION_METHOD(ItemsGet)  // Result<std::shared_ptr<ItemsGetOK>> ItemsGet(params, authInfo)
+//   };
+//
+// The method's result follows from the reader's success replies: with one a
+// Result of its record, with several a tuple of one record per success status
+// and the error.
 
 #include <any>
 #include <memory>
@@ -42,10 +47,9 @@ class ClientBase {
  protected:
   // Submits the operation of ReaderT with the parameters (the constructor's
   // when absent) and the authorisation writer, and puts the result into the
-  // slots of Slots..., one per success status in status order: with one slot a
-  // Result, with several a tuple of the slots and the error.
-  template <class ReaderT, class... Slots, class ParamsT>
-  Returns<Slots...> Call(std::optional<ParamsT> params, AuthInfo auth) const {
+  // reader's success slots.
+  template <class ReaderT, class ParamsT>
+  ReturnsFor<typename ReaderT::Slots> Call(std::optional<ParamsT> params, AuthInfo auth) const {
     constexpr const Description& description = ReaderT::kDescription;
     auto shared_params = std::make_shared<const ParamsT>(params ? std::move(*params) : ParamsT{});
     platform::openapi::ClientOperation op{
@@ -61,7 +65,7 @@ class ClientBase {
         .Context = shared_params->Context,
         .Client = shared_params->HTTPClient,
     };
-    return ToSlots<Slots...>(description, transport->Submit(op));
+    return SlotsOf<typename ReaderT::Slots>::From(description, transport->Submit(op));
   }
 
   Transport transport;
@@ -69,3 +73,12 @@ class ClientBase {
 };
 
 }  // namespace wi::client::operation
+
+// The method of the operation Name in its client's class, from the records
+// Name##Params and Name##Reader.
+#define WI_OPERATION_METHOD(Name)                                                                          \
+  ::wi::client::operation::ReturnsFor<Name##Reader::Slots> Name(std::optional<Name##Params> params,         \
+                                                                ::wi::client::operation::AuthInfo authInfo) \
+      const {                                                                                              \
+    return Call<Name##Reader>(std::move(params), std::move(authInfo));                                     \
+  }

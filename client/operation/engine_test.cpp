@@ -99,12 +99,8 @@ class CannedTransport final : public platform::openapi::ClientTransport {
 class ItemsClient final : public ClientBase {
  public:
   using ClientBase::ClientBase;
-  Returns<ItemsPostOK, ItemsPostCreated> ItemsPost(std::optional<ItemsPostParams> params, AuthInfo auth) {
-    return Call<ItemsPostReader, ItemsPostOK, ItemsPostCreated>(std::move(params), std::move(auth));
-  }
-  Result<std::shared_ptr<ItemsGetOK>> ItemsGet(std::optional<ItemsGetParams> params, AuthInfo auth) {
-    return Call<ItemsGetReader, ItemsGetOK>(std::move(params), std::move(auth));
-  }
+  WI_OPERATION_METHOD(ItemsPost)
+  WI_OPERATION_METHOD(ItemsGet)
 };
 
 class EngineTest : public ::testing::Test {

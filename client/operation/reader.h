@@ -3,24 +3,41 @@
 // documented success status gives the record as the result, a documented
 // failure status the record as the error, any other status the
 // undocumented-status error ("unknown error"), whose body is not read.
+//
+// The reader's reply list is the one place that names an operation's
+// statuses: its success replies, in list order, are the result slots of the
+// operation's method (Slots), and every reply must belong to the reader's
+// operation, or the declaration does not compile.
 
 #include <any>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "client/operation/description.h"
 #include "platform/errors/error.h"
+#include "platform/meta/type_list.h"
 #include "platform/openapi/api_error.h"
 #include "platform/openapi/client_response.h"
 #include "platform/openapi/formats.h"
 
 namespace wi::client::operation {
 
+template <class R>
+struct IsSuccessReply : std::bool_constant<R::kSuccess> {};
+
 template <class... Replies>
 class Reader final : public platform::openapi::ClientResponseReader {
  public:
+  static_assert(sizeof...(Replies) > 0, "an operation documents at least one reply");
   static constexpr const Description& kDescription = std::tuple_element_t<0, std::tuple<Replies...>>::kDescription;
+  static_assert(((&Replies::kDescription == &kDescription) && ...),
+                "every reply record of a reader must be declared with the reader's operation description");
+
+  // The success replies in list order: the slots of the operation's result.
+  using Slots = typename platform::meta::Filter<IsSuccessReply, platform::meta::TypeList<Replies...>>::type;
+  static_assert(Slots::size > 0, "an operation documents at least one success reply");
 
   explicit Reader(platform::openapi::Formats formats) : formats(std::move(formats)) {}
 

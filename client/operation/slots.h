@@ -9,6 +9,7 @@
 
 #include "client/operation/description.h"
 #include "platform/errors/error.h"
+#include "platform/meta/type_list.h"
 
 namespace wi::client::operation {
 
@@ -29,6 +30,10 @@ using Returns = typename ReturnsOf<Slots...>::type;
 // The text of a result that the reader of the operation cannot have made.
 std::string UnexpectedResultText(const Description& description);
 
+// Returns over the slots of a type list.
+template <class SlotList>
+using ReturnsFor = typename platform::meta::Apply<Returns, SlotList>::type;
+
 template <class... Slots>
 Returns<Slots...> ToSlots(const Description& description, Result<std::any> result) {
   if constexpr (sizeof...(Slots) == 1) {
@@ -47,5 +52,14 @@ Returns<Slots...> ToSlots(const Description& description, Result<std::any> resul
     return {take.template operator()<Slots>()..., nullptr};
   }
 }
+
+template <class SlotList>
+struct SlotsOf;
+template <class... Slots>
+struct SlotsOf<platform::meta::TypeList<Slots...>> {
+  static Returns<Slots...> From(const Description& description, Result<std::any> result) {
+    return ToSlots<Slots...>(description, std::move(result));
+  }
+};
 
 }  // namespace wi::client::operation

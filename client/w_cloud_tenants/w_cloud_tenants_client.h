@@ -19,14 +19,11 @@ class Client final : public operation::ClientBase {
   using ClientBase::ClientBase;
 
   // Reads a tenant.
-  Result<std::shared_ptr<WcloudTenantsGetOK>> WcloudTenantsGet(std::optional<WcloudTenantsGetParams> params,
-                                                               operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudTenantsGet)
   // Creates a tenant.
-  operation::Returns<WcloudTenantsPostOK, WcloudTenantsPostCreated> WcloudTenantsPost(
-      std::optional<WcloudTenantsPostParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudTenantsPost)
   // Changes a tenant.
-  Result<std::shared_ptr<WcloudTenantsPutOK>> WcloudTenantsPut(std::optional<WcloudTenantsPutParams> params,
-                                                               operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudTenantsPut)
 };
 
 // A client on the transport and the format registry.

@@ -29,29 +29,21 @@ class Client final : public operation::ClientBase {
   using ClientBase::ClientBase;
 
   // Starts, stops or reboots a server instance.
-  Result<std::shared_ptr<WcloudWvminstancesActionPostOK>> WcloudWvminstancesActionPost(
-      std::optional<WcloudWvminstancesActionPostParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesActionPost)
   // Opens the console of a server instance; sent without a body.
-  Result<std::shared_ptr<WcloudWvminstancesConsolePostCreated>> WcloudWvminstancesConsolePost(
-      std::optional<WcloudWvminstancesConsolePostParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesConsolePost)
   // Deletes a server instance.
-  Result<std::shared_ptr<WcloudWvminstancesDeleteOK>> WcloudWvminstancesDelete(
-      std::optional<WcloudWvminstancesDeleteParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesDelete)
   // Reads one server instance.
-  Result<std::shared_ptr<WcloudWvminstancesGetOK>> WcloudWvminstancesGet(
-      std::optional<WcloudWvminstancesGetParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesGet)
   // Lists the server instances of a cloud instance.
-  Result<std::shared_ptr<WcloudWvminstancesGetallOK>> WcloudWvminstancesGetall(
-      std::optional<WcloudWvminstancesGetallParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesGetall)
   // Sets the password of a server instance.
-  Result<std::shared_ptr<WcloudWvminstancesPasswordPutOK>> WcloudWvminstancesPasswordPut(
-      std::optional<WcloudWvminstancesPasswordPutParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesPasswordPut)
   // Creates a server instance: 200 when one of that name exists already, 201 for a new one.
-  operation::Returns<WcloudWvminstancesPostOK, WcloudWvminstancesPostCreated> WcloudWvminstancesPost(
-      std::optional<WcloudWvminstancesPostParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesPost)
   // Changes a server instance.
-  Result<std::shared_ptr<WcloudWvminstancesPutAccepted>> WcloudWvminstancesPut(
-      std::optional<WcloudWvminstancesPutParams> params, operation::AuthInfo authInfo) const;
+  WI_OPERATION_METHOD(WcloudWvminstancesPut)
 };
 
 // A client on the transport and the format registry.

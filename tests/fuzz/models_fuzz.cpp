@@ -16,23 +16,8 @@
 #include "client/operation/decode_target.h"
 #include "client/operation/payload.h"
 #include "models/allowed_values.h"
-#include "models/cloud_instance_reference.h"
-#include "models/error.h"
+#include "models/all_models.h"
 #include "models/model.h"
-#include "models/ssh_key.h"
-#include "models/ssh_keys.h"
-#include "models/tenant.h"
-#include "models/tenant_create.h"
-#include "models/tenant_update.h"
-#include "models/wvm_instance.h"
-#include "models/wvm_instance_action.h"
-#include "models/wvm_instance_console.h"
-#include "models/wvm_instance_create.h"
-#include "models/wvm_instance_password.h"
-#include "models/wvm_instance_reference.h"
-#include "models/wvm_instance_update.h"
-#include "models/wvm_instance_update_response.h"
-#include "models/wvm_instances.h"
 #include "platform/json/reader.h"
 #include "platform/json/writer.h"
 #include "platform/openapi/consumer.h"
@@ -104,10 +89,11 @@ void CheckBinary(std::string_view bytes) {
                           "a binary form reads back to the same model");
 }
 
-template <class... M>
 void CheckAll(std::string_view bytes) {
-  (CheckReplyBody<M>(bytes), ...);
-  (CheckBinary<M>(bytes), ...);
+  models::AllModels::ForEach([bytes]<class M>() {
+    CheckReplyBody<M>(bytes);
+    CheckBinary<M>(bytes);
+  });
 }
 
 }  // namespace
@@ -117,9 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool tables_built = models::InitAllowedValues() == nullptr;
   WI_FUZZ_CHECK(tables_built, "the allowed-value tables build");
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  CheckAll<models::WVMInstance, models::WVMInstances, models::WVMInstanceUpdateResponse, models::WVMInstanceConsole,
-           models::WVMInstancePassword, models::WVMInstanceReference, models::WVMInstanceCreate,
-           models::WVMInstanceUpdate, models::WVMInstanceAction, models::CloudInstanceReference, models::Tenant,
-           models::TenantCreate, models::TenantUpdate, models::SSHKey, models::SSHKeys, models::Error>(bytes);
+  CheckAll(bytes);
   return 0;
 }

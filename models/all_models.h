@@ -1,0 +1,37 @@
+#pragma once
+// Every model of the service's API, in one list. The allowed-value set-up,
+// the model fuzz harness and the round-trip test go over this list, so a new
+// model is added here once and is then covered by all three.
+
+#include "models/cloud_instance_reference.h"
+#include "models/error.h"
+#include "models/ssh_key.h"
+#include "models/ssh_keys.h"
+#include "models/tenant.h"
+#include "models/tenant_create.h"
+#include "models/tenant_update.h"
+#include "models/wvm_instance.h"
+#include "models/wvm_instance_action.h"
+#include "models/wvm_instance_address.h"
+#include "models/wvm_instance_console.h"
+#include "models/wvm_instance_create.h"
+#include "models/wvm_instance_fault.h"
+#include "models/wvm_instance_password.h"
+#include "models/wvm_instance_reference.h"
+#include "models/wvm_instance_update.h"
+#include "models/wvm_instance_update_response.h"
+#include "models/wvm_instances.h"
+#include "platform/meta/type_list.h"
+
+namespace wi::models {
+
+using AllModels = platform::meta::TypeList<
+    // server instances
+    WVMInstance, WVMInstances, WVMInstanceAddress, WVMInstanceFault, WVMInstanceReference, WVMInstanceCreate,
+    WVMInstanceUpdate, WVMInstanceUpdateResponse, WVMInstanceAction, WVMInstanceConsole, WVMInstancePassword,
+    // tenants and SSH keys
+    CloudInstanceReference, Tenant, TenantCreate, TenantUpdate, SSHKey, SSHKeys,
+    // errors
+    Error>;
+
+}  // namespace wi::models
