@@ -15,17 +15,42 @@ using platform::cli::Command;
 // script must not read a usage error as success.
 constexpr int kUsageErrorStatus = 1;
 
+namespace {
+
+// A table entry whose command this build does not implement fails rather than
+// report success for work it did not do.
+error NotAvailable(sdk::ostrix::terminal::UI& ui, sdk::plugin::PluginContext&, const platform::cli::ParsedCommandLine&) {
+  return utils::FailWithError(i18n::T("This command is not available in this version of the plug-in."), ui);
+}
+
+// Calls f with every entry of the table, subcommands in place.
+template <class F>
+void ForEachEntry(const std::vector<Command>& entries, F&& f) {
+  for (const Command& entry : entries) {
+    if (entry.Subcommands.empty()) {
+      f(entry);
+    } else {
+      ForEachEntry(entry.Subcommands, f);
+    }
+  }
+}
+
+}  // namespace
+
 platform::cli::App GetCliApp(sdk::plugin::PluginContext& context, sdk::ostrix::terminal::UI& ui) {
   platform::cli::App app;
   app.Name = "ruziruzidare wendric-iaas";
   app.UsageErrorExitCode = kUsageErrorStatus;
   std::map<std::string, ActionFunc> actions;
-  for (const auto& [name, action] : CommandBindings()) {
-    actions[name] = [&context, &ui, action](const platform::cli::ParsedCommandLine& line) -> error {
+  const std::map<std::string, CommandAction>& bindings = CommandBindings();
+  ForEachEntry(metadata::commandTable(), [&](const Command& entry) {
+    auto bound = bindings.find(entry.Name);
+    CommandAction action = bound != bindings.end() ? bound->second : CommandAction(NotAvailable);
+    actions[entry.Name] = [&context, &ui, action](const platform::cli::ParsedCommandLine& line) -> error {
       if (error failed = PreChecktRequirement(context, ui)) return failed;
       return action(ui, context, line);
     };
-  }
+  });
   app.Commands = createActionCommands(metadata::commandTable(), actions);
   return app;
 }

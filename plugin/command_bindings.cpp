@@ -1,8 +1,6 @@
 #include "plugin/command_bindings.h"
 
 #include "plugin/commands/compute/instances.h"
-#include "plugin/i18n/i18n.h"
-#include "plugin/utils/failure.h"
 
 namespace wi::plugin {
 namespace {
@@ -20,12 +18,6 @@ CommandAction Bind() {
   };
 }
 
-// The commands whose command objects this build does not have yet fail
-// rather than report success for work they did not do.
-error NotAvailable(UI& ui, PluginContext&, const ParsedCommandLine&) {
-  return utils::FailWithError(i18n::T("This command is not available in this version of the plug-in."), ui);
-}
-
 std::map<std::string, CommandAction> MakeBindings() {
   using commands::compute::Instances;
   constexpr auto NewInstances = &commands::compute::NewInstances;
@@ -41,12 +33,6 @@ std::map<std::string, CommandAction> MakeBindings() {
       {"instance-soft-reboot", Bind<NewInstances, &Instances::SoftReboot>()},
       {"instance-get-console", Bind<NewInstances, &Instances::GetConsole>()},
   };
-  for (const char* name : {"images", "image", "image-create", "image-delete", "image-list-catalog", "keys", "key",
-                           "key-create", "key-delete", "key-update", "networks", "network", "network-create",
-                           "network-delete", "network-update", "volumes", "volume", "volume-create", "volume-delete",
-                           "volume-update", "volume-attach", "volume-detach", "instance-volumes"}) {
-    bindings.emplace(name, NotAvailable);
-  }
   return bindings;
 }
 

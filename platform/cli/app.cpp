@@ -96,7 +96,7 @@ class Runner {
       ShowAppHelp();
       return nullptr;
     }
-    if (app_line.Bool("version")) {
+    if (!app_.Version.empty() && app_line.Bool("version")) {
       out_ << name_ << " version " << app_.Version << "\n";
       return nullptr;
     }
@@ -120,20 +120,18 @@ class Runner {
   }
 
   error RunCommand(const Command& command, const std::vector<std::string>& words) {
-    std::vector<Flag> flags = command.Flags;
-    flags.push_back(HelpFlag());
-    FlagParse parsed = ParseFlags(flags, ReorderFlagsFirst(words));
-    if (error twice = CheckSingleForm(parsed.flags)) {
-      out_ << twice->Error() << "\n\n";
+    CommandLineParse parsed = ParseCommandLine(command, words);
+    if (parsed.twice) {
+      out_ << parsed.twice->Error() << "\n\n";
       ShowCommandHelp(command.Name);
-      return UsageError(twice);
+      return UsageError(parsed.twice);
     }
     if (parsed.parse_error) {
       out_ << "Incorrect Usage.\n\n";
       ShowCommandHelp(command.Name);
       return UsageError(parsed.parse_error);
     }
-    ParsedCommandLine line(command.Name, std::move(parsed.args), std::move(parsed.flags));
+    const ParsedCommandLine& line = parsed.line;
     if (line.Bool("help")) {
       ShowCommandHelp(command.Name);
       return nullptr;
@@ -236,5 +234,16 @@ class Runner {
 }  // namespace
 
 error App::Run(const std::vector<std::string>& arguments) const { return Runner(*this).Run(arguments); }
+
+CommandLineParse ParseCommandLine(const Command& command, const std::vector<std::string>& words) {
+  std::vector<Flag> flags = command.Flags;
+  flags.push_back(HelpFlag());
+  FlagParse parsed = ParseFlags(flags, ReorderFlagsFirst(words));
+  CommandLineParse result;
+  result.twice = CheckSingleForm(parsed.flags);
+  result.parse_error = std::move(parsed.parse_error);
+  result.line = ParsedCommandLine(command.Name, std::move(parsed.args), std::move(parsed.flags));
+  return result;
+}
 
 }  // namespace wi::platform::cli

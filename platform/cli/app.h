@@ -60,6 +60,16 @@ struct Command {
   bool HasName(std::string_view name) const;
 };
 
+// A command's words parsed as Run parses them: reordered (ReorderFlagsFirst)
+// and read against the command's flags plus help/h. twice is the "two forms of
+// one flag" error, parse_error the first syntax or value error.
+struct CommandLineParse {
+  ParsedCommandLine line;
+  error twice;
+  error parse_error;
+};
+CommandLineParse ParseCommandLine(const Command& command, const std::vector<std::string>& words);
+
 struct App {
   std::string Name;                  // empty: the executable's base name
   std::string HelpName;              // the name in usage lines; empty: the executable's base name

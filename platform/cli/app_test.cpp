@@ -368,8 +368,10 @@ TEST_P(ParseTest, ActionSeesArgumentsAndFlags) {
   const ParsedCommandLine& line = *o.seen;
   EXPECT_EQ(line.Args(), c.args);
   EXPECT_EQ(line.Bool("json"), c.json);
-  EXPECT_EQ(line.String("image-id"), c.image_id);
-  EXPECT_DOUBLE_EQ(line.Decimal("memory"), c.memory);
+  if (line.CommandName() == "create") {  // the flags only create defines
+    EXPECT_EQ(line.String("image-id"), c.image_id);
+    EXPECT_DOUBLE_EQ(line.Decimal("memory"), c.memory);
+  }
   for (const auto& name : c.set) EXPECT_TRUE(line.IsSet(name)) << name;
   for (const auto& name : c.unset) EXPECT_FALSE(line.IsSet(name)) << name;
   EXPECT_EQ(o.out, "");
@@ -409,9 +411,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"terminator_first", {"show", "--", "--json"}, {"--json"}, false, "", 0, {}, {"json"}},
         ParseCase{"lone_dash_is_argument", {"show", "-", "--json"}, {"-"}, true, "", 0, {"json"}, {}},
         ParseCase{"application_terminator", {"--", "show", "ID"}, {"ID"}, false, "", 0, {}, {"json"}},
-        ParseCase{"many_arguments_kept_in_order", {"show", "a", "b", "c"}, {"a", "b", "c"}, false, "", 0, {}, {}},
-        ParseCase{"unknown_names_read_as_zero", {"show", "ID"}, {"ID"}, false, "", 0, {}, {"nope", "memory"}}),
+        ParseCase{"many_arguments_kept_in_order", {"show", "a", "b", "c"}, {"a", "b", "c"}, false, "", 0, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Reading a flag the command does not define, or as another kind, is a
+// programming error that stops the process rather than an empty value.
+TEST_F(AppTest, ReadingAFlagTheCommandDoesNotDefineStops) {
+  Outcome o = Run({"create", "N", "--memory", "2"});
+  ASSERT_TRUE(o.seen.has_value());
+  const ParsedCommandLine line = *o.seen;
+  EXPECT_DEATH((void)line.String("nope"), "programming error: command 'create' reads flag 'nope', which it does not define");
+  EXPECT_DEATH((void)line.IsSet("nope"), "reads flag 'nope', which it does not define");
+  EXPECT_DEATH((void)line.Bool("memory"), "reads flag 'memory', declared decimal, as bool");
+  EXPECT_DEATH((void)line.String("json"), "reads flag 'json', declared bool, as string");
+  EXPECT_DEATH((void)line.Decimal("image-id"), "reads flag 'image-id', declared string, as decimal");
+  EXPECT_DOUBLE_EQ(line.Decimal("memory"), 2);
+}
 
 TEST_F(AppTest, BoolSetOnlyWhenGiven) {
   Outcome given = Run({"update", "V", "--shareable=false"});

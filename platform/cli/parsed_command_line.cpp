@@ -1,6 +1,32 @@
 #include "platform/cli/parsed_command_line.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 namespace wi::platform::cli {
+namespace {
+
+const char* KindName(FlagKind kind) {
+  switch (kind) {
+    case FlagKind::Bool:
+      return "bool";
+    case FlagKind::String:
+      return "string";
+    case FlagKind::Decimal:
+      return "decimal";
+  }
+  return "unknown";
+}
+
+[[noreturn]] void MisusedFlag(const std::string& command, std::string_view name, const std::string& problem) {
+  std::fprintf(stderr, "programming error: command '%s' reads flag '%.*s', %s\n", command.c_str(),
+               static_cast<int>(name.size()), name.data(), problem.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+}  // namespace
 
 const ParsedCommandLine::FlagValue* ParsedCommandLine::Find(std::string_view name) const {
   for (const FlagValue& value : flags_) {
@@ -11,24 +37,30 @@ const ParsedCommandLine::FlagValue* ParsedCommandLine::Find(std::string_view nam
   return nullptr;
 }
 
-bool ParsedCommandLine::Bool(std::string_view name) const {
+const ParsedCommandLine::FlagValue& ParsedCommandLine::Expect(std::string_view name, FlagKind kind) const {
   const FlagValue* value = Find(name);
-  return value != nullptr && value->flag.Kind == FlagKind::Bool && value->bool_value;
+  if (value == nullptr) MisusedFlag(command_name_, name, "which it does not define");
+  if (value->flag.Kind != kind) {
+    MisusedFlag(command_name_, name,
+                std::string("declared ") + KindName(value->flag.Kind) + ", as " + KindName(kind));
+  }
+  return *value;
 }
 
+bool ParsedCommandLine::Bool(std::string_view name) const { return Expect(name, FlagKind::Bool).bool_value; }
+
 std::string ParsedCommandLine::String(std::string_view name) const {
-  const FlagValue* value = Find(name);
-  return value != nullptr && value->flag.Kind == FlagKind::String ? value->string_value : std::string();
+  return Expect(name, FlagKind::String).string_value;
 }
 
 double ParsedCommandLine::Decimal(std::string_view name) const {
-  const FlagValue* value = Find(name);
-  return value != nullptr && value->flag.Kind == FlagKind::Decimal ? value->decimal_value : 0;
+  return Expect(name, FlagKind::Decimal).decimal_value;
 }
 
 bool ParsedCommandLine::IsSet(std::string_view name) const {
   const FlagValue* value = Find(name);
-  return value != nullptr && !value->names_given.empty();
+  if (value == nullptr) MisusedFlag(command_name_, name, "which it does not define");
+  return !value->names_given.empty();
 }
 
 }  // namespace wi::platform::cli

@@ -1,9 +1,13 @@
 #pragma once
 // What the framework hands to an action: the positional arguments in order
-// and the value of each flag by any of its names. A flag that was not given,
-// or a name that the command does not define, reads as false, "" or 0;
-// IsSet tells a flag given on the command line (also as --flag=false) from
-// one that was left out.
+// and the value of each flag by any of its names. A flag that was not given
+// reads as false, "" or 0; IsSet tells a flag given on the command line (also
+// as --flag=false) from one that was left out.
+//
+// Reading a name that the command does not define, or a flag as another kind
+// than it is declared, is a programming error, not an empty value: the
+// process stops at once with a message naming the command and the flag, so
+// the first test that takes that path fails.
 
 #include <cstddef>
 #include <string>
@@ -43,6 +47,8 @@ class ParsedCommandLine {
 
  private:
   const FlagValue* Find(std::string_view name) const;
+  // The flag of that name and kind; stops the process when there is none.
+  const FlagValue& Expect(std::string_view name, FlagKind kind) const;
 
   std::string command_name_;
   std::vector<std::string> args_;

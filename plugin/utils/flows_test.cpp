@@ -8,6 +8,7 @@
 
 #include "client/w_cloud_w_vm_instances/w_cloud_w_vm_instances_client.h"
 #include "platform/cli/exit_error.h"
+#include "plugin/metadata/testing/parse_for.h"
 #include "plugin/utils/arguments.h"
 #include "plugin/utils/create_flow.h"
 #include "plugin/utils/list_flow.h"
@@ -21,8 +22,7 @@ namespace wi::plugin::utils {
 namespace {
 
 namespace ops = client::w_cloud_w_vm_instances;
-using testing::JSONFlag;
-using testing::Line;
+using metadata::testing::ParseFor;
 
 class FlowsTest : public ::testing::Test {
  protected:
@@ -39,7 +39,7 @@ class FlowsTest : public ::testing::Test {
 };
 
 TEST_F(FlowsTest, ArgumentRuleGivesTheOneArgument) {
-  auto arg = RequireOneArgument(Line({"only"}), "Image ID is required", ui.ui());
+  auto arg = RequireOneArgument(ParseFor("image", {"only"}), "Image ID is required", ui.ui());
   ASSERT_TRUE(arg.has_value());
   EXPECT_EQ(*arg, "only");
   EXPECT_EQ(ui.Out(), "");
@@ -58,7 +58,7 @@ CreateFlow<models::WVMInstance> InstanceCreateFlow(std::string_view failed_block
 TEST_F(FlowsTest, CreateWithNeitherRecordNorErrorFailsWithItsMessage) {
   std::string printed;
   ExpectFailed(InstanceCreateFlow({}, &printed)
-                   .Finish(command, Line({}), std::tuple<std::shared_ptr<ops::WcloudWvminstancesPostOK>,
+                   .Finish(command, ParseFor("instance-create"), std::tuple<std::shared_ptr<ops::WcloudWvminstancesPostOK>,
                                                          std::shared_ptr<ops::WcloudWvminstancesPostCreated>, error>{}));
   EXPECT_EQ(ui.Out(), "FAILED\nImage creation failure, no image returned\n\n");
   EXPECT_EQ(printed, "");
@@ -68,11 +68,11 @@ TEST_F(FlowsTest, CreateTellsTheTwoRecordsApart) {
   auto ok = ops::NewWcloudWvminstancesPostOK();
   ok->Payload = models::WVMInstance{.WvmInstanceID = "i-1"};
   std::string printed;
-  EXPECT_EQ(InstanceCreateFlow({}, &printed).Finish(command, Line({}), std::make_tuple(ok, std::shared_ptr<ops::WcloudWvminstancesPostCreated>(), error())), nullptr);
+  EXPECT_EQ(InstanceCreateFlow({}, &printed).Finish(command, ParseFor("instance-create"), std::make_tuple(ok, std::shared_ptr<ops::WcloudWvminstancesPostCreated>(), error())), nullptr);
   auto created = ops::NewWcloudWvminstancesPostCreated();
   created->Payload = models::WVMInstance{.WvmInstanceID = "i-2"};
   EXPECT_EQ(InstanceCreateFlow({}, &printed)
-                .Finish(command, Line({}),
+                .Finish(command, ParseFor("instance-create"),
                         std::make_tuple(std::shared_ptr<ops::WcloudWvminstancesPostOK>(), created, error())),
             nullptr);
   EXPECT_EQ(ui.Out(), "exists i-1\ncreated i-2\n");
@@ -82,7 +82,7 @@ TEST_F(FlowsTest, CreateTellsTheTwoRecordsApart) {
 TEST_F(FlowsTest, CreateFailureWritesTheBlockFirst) {
   std::string printed;
   ExpectFailed(InstanceCreateFlow("Failed to create image.", &printed)
-                   .Finish(command, Line({}),
+                   .Finish(command, ParseFor("instance-create"),
                            std::make_tuple(std::shared_ptr<ops::WcloudWvminstancesPostOK>(),
                                            std::shared_ptr<ops::WcloudWvminstancesPostCreated>(),
                                            platform::errors::New("conflict"))));
@@ -129,7 +129,7 @@ TEST_F(FlowsTest, ListReadsEachItemInOrderAndLeavesOutTheFailedOnes) {
   std::vector<std::string> asked;
   auto flow = ConsoleListFlow({{"a", "https://a"}, {"c", "https://ccc"}},
                               std::vector<std::optional<std::string>>{"a", "b", std::nullopt, "c"}, &asked);
-  EXPECT_EQ(flow.Run(command, Line({"ignored"})), nullptr);
+  EXPECT_EQ(flow.Run(command, ParseFor("instances", {"ignored"})), nullptr);
   EXPECT_EQ(asked, (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(ui.Out(),
             "Listing volumes under account Acme Corp as user user@example.com...\n"
@@ -142,12 +142,12 @@ TEST_F(FlowsTest, ListReadsEachItemInOrderAndLeavesOutTheFailedOnes) {
 
 TEST_F(FlowsTest, ListJSONAndFailedListRead) {
   std::vector<std::string> asked;
-  EXPECT_EQ(ConsoleListFlow({}, std::vector<std::optional<std::string>>{"x"}, &asked).Run(command, Line({}, {JSONFlag()})),
+  EXPECT_EQ(ConsoleListFlow({}, std::vector<std::optional<std::string>>{"x"}, &asked).Run(command, ParseFor("instances", {"--json"})),
             nullptr);
   EXPECT_EQ(ui.Out(), "Unable to fetch details for volume x\n[]");
   testing::CapturedUI failing_ui;
   CommandObject failing{failing_ui.ui(), context, client::WendricIaas{}};
-  ExpectFailed(ConsoleListFlow({}, platform::errors::Fail("list down"), &asked).Run(failing, Line({}, {JSONFlag()})));
+  ExpectFailed(ConsoleListFlow({}, platform::errors::Fail("list down"), &asked).Run(failing, ParseFor("instances", {"--json"})));
   EXPECT_EQ(failing_ui.Err(), "FAILED\nFailed to list volumes.\n\n");
   EXPECT_EQ(failing_ui.Out(), "FAILED\nlist down\n\n");
 }

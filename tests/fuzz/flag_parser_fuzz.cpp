@@ -78,13 +78,13 @@ void RunApplication(const std::vector<std::string>& words) {
   instances.ArgsUsage = "ID";
   instances.Flags = CommandFlags();
   instances.Action = [](const cli::ParsedCommandLine& line) -> wi::error {
-    // Every name reads without a fault, given or not.
-    for (std::string_view name : {"json", "name", "n", "force", "memory", "help", "none"}) {
+    // Every name the command defines reads as its kind, given or not.
+    for (std::string_view name : {"json", "force", "f", "help", "h"}) {
       (void)line.Bool(name);
-      (void)line.String(name);
-      (void)line.Decimal(name);
       (void)line.IsSet(name);
     }
+    for (std::string_view name : {"name", "n"}) (void)line.String(name);
+    (void)line.Decimal("memory");
     (void)line.Arg(line.NArg());
     return nullptr;
   };

@@ -1,6 +1,7 @@
 #include "plugin/commands/compute/instances.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "plugin/i18n/i18n.h"
 #include "plugin/utils/arguments.h"
 #include "plugin/utils/cell_text.h"
+#include "plugin/utils/columns.h"
 #include "plugin/utils/create_flow.h"
 #include "plugin/utils/failure.h"
 #include "plugin/utils/list_flow.h"
@@ -31,34 +33,56 @@ constexpr std::string_view kIDRequired = "Instance ID is required";
 
 std::string DateText(const models::DateTimeValue& date) { return date.String(); }
 
-// The cells shared by the list's columns 1 to 11 and the detail's rows.
-std::vector<std::string> InstanceCells(const models::WVMInstance& instance) {
-  return {
-      utils::PAtoA(instance.WvmInstanceID),
-      utils::PAtoA(instance.ServerName),
-      utils::PFtoA(instance.Processors),
-      utils::PFtoA(instance.Memory),
-      utils::PAtoA(instance.ProcType),
-      utils::FormatList(instance.NetworkIds),
-      utils::FormatList(instance.VolumeIds),
-      utils::PAtoA(instance.ImageID),
-      DateText(instance.CreationDate),
-      utils::PAtoA(instance.Status),
-      utils::FtoA(instance.Progress),
-  };
-}
+using InstanceColumn = utils::Column<models::WVMInstance, Labels>;
 
-std::vector<std::string> InstanceHeaders() {
-  const Labels& l = TableLabels();
-  return {l.ID,      l.Name,  l.CPUCores, l.Memory,   l.ProcessorType, l.Network,
-          l.Volume,  l.Image, l.Created,  l.Status,   l.Progress,      l.Fault};
-}
+// The list's columns; the detail table shows all but the last, and the fault
+// as rows of its own.
+constexpr InstanceColumn kInstanceColumns[] = {
+    {&Labels::ID, [](const models::WVMInstance& i) { return utils::PAtoA(i.WvmInstanceID); }},
+    {&Labels::Name, [](const models::WVMInstance& i) { return utils::PAtoA(i.ServerName); }},
+    {&Labels::CPUCores, [](const models::WVMInstance& i) { return utils::PFtoA(i.Processors); }},
+    {&Labels::Memory, [](const models::WVMInstance& i) { return utils::PFtoA(i.Memory); }},
+    {&Labels::ProcessorType, [](const models::WVMInstance& i) { return utils::PAtoA(i.ProcType); }},
+    {&Labels::Network, [](const models::WVMInstance& i) { return utils::FormatList(i.NetworkIds); }},
+    {&Labels::Volume, [](const models::WVMInstance& i) { return utils::FormatList(i.VolumeIds); }},
+    {&Labels::Image, [](const models::WVMInstance& i) { return utils::PAtoA(i.ImageID); }},
+    {&Labels::Created, [](const models::WVMInstance& i) { return DateText(i.CreationDate); }},
+    {&Labels::Status, [](const models::WVMInstance& i) { return utils::PAtoA(i.Status); }},
+    {&Labels::Progress, [](const models::WVMInstance& i) { return utils::FtoA(i.Progress); }},
+    {&Labels::Fault,
+     [](const models::WVMInstance& i) { return i.Fault ? utils::FtoA(i.Fault->Code) : std::string("-"); }},
+};
+constexpr std::span<const InstanceColumn> kListColumns(kInstanceColumns);
+constexpr std::span<const InstanceColumn> kDetailColumns = kListColumns.first(kListColumns.size() - 1);
 
-std::vector<std::string> InstanceRow(const models::WVMInstance& instance) {
-  std::vector<std::string> cells = InstanceCells(instance);
-  cells.push_back(instance.Fault ? utils::FtoA(instance.Fault->Code) : std::string("-"));
-  return cells;
-}
+// The flags of instance-create, read once from the command line.
+struct CreateOptions {
+  std::string image_id;
+  double memory = 0;
+  std::vector<std::string> network_ids;
+  double processors = 0;
+  std::string processor_type;
+  std::vector<std::string> volume_ids;
+  std::string key_name;
+  std::string sys_type;
+
+  static CreateOptions Read(const ParsedCommandLine& command_line) {
+    return {
+        .image_id = command_line.String("image-id"),
+        .memory = command_line.Decimal("memory"),
+        .network_ids = utils::SplitWords(command_line.String("network-ids")),
+        .processors = command_line.Decimal("processors"),
+        .processor_type = command_line.String("processor-type"),
+        .volume_ids = utils::SplitWords(command_line.String("volume-ids")),
+        .key_name = command_line.String("key-name"),
+        .sys_type = command_line.String("sys-type"),
+    };
+  }
+
+  bool HasRequired() const {
+    return !image_id.empty() && memory != 0 && !network_ids.empty() && processors != 0 && !processor_type.empty();
+  }
+};
 
 }  // namespace
 
@@ -68,11 +92,7 @@ Instances NewInstances(sdk::ostrix::terminal::UI& ui, sdk::plugin::PluginContext
 
 void Instances::printInstance(const models::WVMInstance& instance) {
   const Labels& l = TableLabels();
-  const std::vector<std::string> labels = {l.ID,    l.Name,    l.CPUCores, l.Memory, l.ProcessorType, l.Network,
-                                           l.Volume, l.Image, l.Created,  l.Status, l.Progress};
-  const std::vector<std::string> cells = InstanceCells(instance);
-  std::vector<utils::DetailRow> rows;
-  for (std::size_t i = 0; i < labels.size(); ++i) rows.emplace_back(labels[i], cells[i]);
+  std::vector<utils::DetailRow> rows = utils::DetailRowsOf(kDetailColumns, instance, l);
   if (instance.Fault) {
     rows.emplace_back(l.FaultCode, utils::FtoA(instance.Fault->Code));
     rows.emplace_back(l.FaultDate, DateText(instance.Fault->Created));
@@ -100,8 +120,8 @@ error Instances::List(const ParsedCommandLine& command_line) {
         if (!reply) return platform::errors::Fail(reply.error());
         return utils::PayloadOf(*reply);
       },
-      .headers = InstanceHeaders,
-      .row = InstanceRow,
+      .headers = [] { return utils::HeadersOf(kListColumns, TableLabels()); },
+      .row = [](const models::WVMInstance& instance) { return utils::RowOf(kListColumns, instance); },
   };
   return flow.Run(*this, command_line);
 }
@@ -121,26 +141,21 @@ error Instances::Get(const ParsedCommandLine& command_line) {
 error Instances::Create(const ParsedCommandLine& command_line) {
   auto name = utils::RequireOneArgument(command_line, "Instance name is required.", UI);
   if (!name) return name.error();
-  const std::string image_id = command_line.String("image-id");
-  const double memory = command_line.Decimal("memory");
-  const std::vector<std::string> network_ids = utils::SplitWords(command_line.String("network-ids"));
-  const double processors = command_line.Decimal("processors");
-  const std::string processor_type = command_line.String("processor-type");
-  if (image_id.empty() || memory == 0 || network_ids.empty() || processors == 0 || processor_type.empty()) {
+  CreateOptions options = CreateOptions::Read(command_line);
+  if (!options.HasRequired()) {
     return utils::FailWithError(
         T("image-id, memory, network-id, processors, and processor-type are required."), UI);
   }
   models::WVMInstanceCreate body;
   body.ServerName = *name;
-  body.ImageID = image_id;
-  body.Memory = memory;
-  body.NetworkIds = network_ids;
-  body.Processors = processors;
-  body.ProcType = processor_type;
-  body.VolumeIds = utils::SplitWords(command_line.String("volume-ids"));
-  body.KeyPairName = command_line.String("key-name");  // left out of the body when empty
-  const std::string sys_type = command_line.String("sys-type");
-  body.SysType = sys_type.empty() ? std::string("any") : sys_type;
+  body.ImageID = std::move(options.image_id);
+  body.Memory = options.memory;
+  body.NetworkIds = std::move(options.network_ids);
+  body.Processors = options.processors;
+  body.ProcType = std::move(options.processor_type);
+  body.VolumeIds = std::move(options.volume_ids);
+  body.KeyPairName = std::move(options.key_name);  // left out of the body when empty
+  body.SysType = options.sys_type.empty() ? std::string("any") : std::move(options.sys_type);
 
   utils::SayProgressUnlessJSON(
       *this, command_line, "Creating instance {{.InstanceName}} under account {{.AccountName}} as user {{.Username}}...",

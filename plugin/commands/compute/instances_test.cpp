@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "platform/cli/exit_error.h"
+#include "plugin/metadata/testing/parse_for.h"
 #include "plugin/utils/testing/service_fixture.h"
 
 namespace wi::plugin::commands::compute {
@@ -12,10 +14,7 @@ namespace {
 
 using platform::cli::ParsedCommandLine;
 using tests::support::Reply;
-using utils::testing::DecimalFlag;
-using utils::testing::JSONFlag;
-using utils::testing::Line;
-using utils::testing::TextFlag;
+using metadata::testing::ParseFor;
 
 constexpr const char* kBase = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
 std::string At(const std::string& rest) { return std::string(kBase) + rest; }
@@ -80,7 +79,7 @@ constexpr const char* kFullJSON = R"({
 TEST_F(InstancesTest, ListShowsReadableInstancesAndWarnsAboutTheOthers) {
   RouteList();
   service.Route("GET", At("/i-2"), Reply::Json(500, R"({"error":"down"})"));
-  EXPECT_EQ(Run(&Instances::List, Line({"ignored", "args"})), nullptr);
+  EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {"ignored", "args"})), nullptr);
   EXPECT_EQ(ui.Out(), std::string("Listing instances under account Acme Corp as user user@example.com...\n"
                                   "Unable to fetch details for instance i-2\n") +
                           kListTable);
@@ -96,7 +95,7 @@ TEST_F(InstancesTest, ListShowsReadableInstancesAndWarnsAboutTheOthers) {
 
 TEST_F(InstancesTest, ListTableCellsWithFaultAndAbsentValues) {
   RouteList();
-  EXPECT_EQ(Run(&Instances::List, Line({})), nullptr);
+  EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {})), nullptr);
   EXPECT_EQ(ui.Out(),
             "Listing instances under account Acme Corp as user user@example.com...\n"
             "ID    Name     CPU Cores   Memory   Processor Type   Network    Volume   Image   Created                         Status   Progress   Fault   \n"
@@ -109,7 +108,7 @@ TEST_F(InstancesTest, ListJSONWritesTheKeptModelsAfterTheWarning) {
   RouteList();
   service.Route("GET", At("/i-2"), Reply::Json(404, R"({"error":"gone"})"));
   service.Route("GET", At("/i-3"), Reply::Json(500, "{}"));
-  EXPECT_EQ(Run(&Instances::List, Line({}, {JSONFlag()})), nullptr);
+  EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {"--json"})), nullptr);
   std::string indented_full;
   for (char c : std::string(kFullJSON)) {
     indented_full += c;
@@ -123,19 +122,19 @@ TEST_F(InstancesTest, ListJSONWritesTheKeptModelsAfterTheWarning) {
 
 TEST_F(InstancesTest, EmptyListGivesHeaderRowOrEmptyArray) {
   service.Route("GET", kBase, Reply::Json(200, R"({"wvmInstances":[]})"));
-  EXPECT_EQ(Run(&Instances::List, Line({})), nullptr);
+  EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {})), nullptr);
   EXPECT_EQ(ui.Out(),
             "Listing instances under account Acme Corp as user user@example.com...\n"
             "ID   Name   CPU Cores   Memory   Processor Type   Network   Volume   Image   Created   Status   Progress   Fault   \n");
   utils::testing::CapturedUI json_ui;
   Instances instances = NewInstances(json_ui.ui(), context);
-  EXPECT_EQ(instances.List(Line({}, {JSONFlag()})), nullptr);
+  EXPECT_EQ(instances.List(ParseFor("instances", {"--json"})), nullptr);
   EXPECT_EQ(json_ui.Out(), "[]");
 }
 
 TEST_F(InstancesTest, ListEntryWithoutAnIdIsWarnedAndNeverRequested) {
   service.Route("GET", kBase, Reply::Json(200, R"({"wvmInstances":[null,{"href":"/x","serverName":"x"}]})"));
-  EXPECT_EQ(Run(&Instances::List, Line({}, {JSONFlag()})), nullptr);
+  EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {"--json"})), nullptr);
   EXPECT_EQ(ui.Out(), "Unable to fetch details for instance -\nUnable to fetch details for instance -\n[]");
   EXPECT_EQ(Wire().size(), 2u);
 }
@@ -160,7 +159,7 @@ constexpr const char* kDetailOfFaulty =
 
 TEST_F(InstancesTest, GetShowsDetailWithFaultRows) {
   service.Route("GET", At("/i-2"), Reply::Json(200, kFaulty));
-  EXPECT_EQ(Run(&Instances::Get, Line({"i-2"})), nullptr);
+  EXPECT_EQ(Run(&Instances::Get, ParseFor("instance", {"i-2"})), nullptr);
   EXPECT_EQ(ui.Out(), std::string("Getting instance i-2 under account Acme Corp as user user@example.com...\n") +
                           kDetailOfFaulty);
   EXPECT_EQ(Wire(), (std::vector<std::string>{"GET /wcloud/v1/tenants/tenant-1", "GET " + At("/i-2")}));
@@ -169,7 +168,7 @@ TEST_F(InstancesTest, GetShowsDetailWithFaultRows) {
 
 TEST_F(InstancesTest, GetWithoutFaultHasNoFaultRows) {
   service.Route("GET", At("/i-3"), Reply::Json(200, kSparse));
-  EXPECT_EQ(Run(&Instances::Get, Line({"i-3"})), nullptr);
+  EXPECT_EQ(Run(&Instances::Get, ParseFor("instance", {"i-3"})), nullptr);
   EXPECT_EQ(ui.Out(),
             "Getting instance i-3 under account Acme Corp as user user@example.com...\n"
             "                    \n"
@@ -188,7 +187,7 @@ TEST_F(InstancesTest, GetWithoutFaultHasNoFaultRows) {
 
 TEST_F(InstancesTest, GetJSONEscapesAndHasNoProgressLine) {
   service.Route("GET", At("/i-2"), Reply::Json(200, kFaulty));
-  EXPECT_EQ(Run(&Instances::Get, Line({"i-2"}, {JSONFlag()})), nullptr);
+  EXPECT_EQ(Run(&Instances::Get, ParseFor("instance", {"i-2", "--json"})), nullptr);
   EXPECT_EQ(ui.Out(), R"({
     "addresses": null,
     "creationDate": "2024-03-01T00:00:00.500+02:00",
@@ -218,40 +217,44 @@ TEST_F(InstancesTest, GetJSONEscapesAndHasNoProgressLine) {
 TEST_F(InstancesTest, ArgumentRuleFailsBeforeAnyRequest) {
   using Method = error (Instances::*)(const ParsedCommandLine&);
   const struct {
+    const char* name;
     Method method;
     const char* message;
   } commands[] = {
-      {&Instances::Get, "Instance ID is required"},         {&Instances::Delete, "Instance ID is required"},
-      {&Instances::Start, "Instance ID is required"},       {&Instances::Stop, "Instance ID is required"},
-      {&Instances::HardReboot, "Instance ID is required"},  {&Instances::SoftReboot, "Instance ID is required"},
-      {&Instances::GetConsole, "Instance ID is required"},  {&Instances::Set, "Instance ID is required."},
-      {&Instances::Create, "Instance name is required."},
+      {"instance", &Instances::Get, "Instance ID is required"},
+      {"instance-delete", &Instances::Delete, "Instance ID is required"},
+      {"instance-start", &Instances::Start, "Instance ID is required"},
+      {"instance-stop", &Instances::Stop, "Instance ID is required"},
+      {"instance-hard-reboot", &Instances::HardReboot, "Instance ID is required"},
+      {"instance-soft-reboot", &Instances::SoftReboot, "Instance ID is required"},
+      {"instance-get-console", &Instances::GetConsole, "Instance ID is required"},
+      {"instance-update", &Instances::Set, "Instance ID is required."},
+      {"instance-create", &Instances::Create, "Instance name is required."},
   };
   for (const auto& command : commands) {
     for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"a", "b"}}) {
       utils::testing::CapturedUI own_ui;
       Instances instances = NewInstances(own_ui.ui(), context);
-      ExpectFailed((instances.*command.method)(Line(args, {JSONFlag(), TextFlag("name", "n")})));
+      ExpectFailed((instances.*command.method)(ParseFor(command.name, args)));
       EXPECT_EQ(own_ui.Out(), std::string("FAILED\n") + command.message + "\n\n");
     }
   }
   EXPECT_TRUE(service.Requests().empty());
 }
 
-// The flags of a valid creation; a flag in extra comes first and so wins over
-// the default of the same name.
-std::vector<ParsedCommandLine::FlagValue> CreateFlags(std::vector<ParsedCommandLine::FlagValue> extra = {}) {
-  std::vector<ParsedCommandLine::FlagValue> flags = std::move(extra);
-  for (auto& flag : {TextFlag("image-id", "img-1"), DecimalFlag("memory", 4), DecimalFlag("processors", 0.5),
-                     TextFlag("processor-type", "shared"), TextFlag("network-ids", "n-1  n-2")}) {
-    flags.push_back(flag);
-  }
-  return flags;
+// The command line of a valid creation of name; the words in extra come last
+// and so win over the flags of the same name.
+ParsedCommandLine CreateLine(const std::string& name, std::vector<std::string> extra = {}) {
+  std::vector<std::string> words = {name,         "--image-id",       "img-1",  "--memory",      "4",
+                                    "--processors", "0.5",            "--processor-type", "shared",
+                                    "--network-ids", "n-1  n-2"};
+  words.insert(words.end(), extra.begin(), extra.end());
+  return ParseFor("instance-create", words);
 }
 
 TEST_F(InstancesTest, CreateSendsTheBodyAndShowsTheCreatedInstance) {
   service.Route("POST", kBase, Reply::Json(201, kFull));
-  EXPECT_EQ(Run(&Instances::Create, Line({"web-1"}, CreateFlags())), nullptr);
+  EXPECT_EQ(Run(&Instances::Create, CreateLine("web-1")), nullptr);
   const auto operations = Operations();
   ASSERT_EQ(operations.size(), 1u);
   EXPECT_EQ(operations[0].method, "POST");
@@ -271,8 +274,8 @@ TEST_F(InstancesTest, CreateSendsTheBodyAndShowsTheCreatedInstance) {
 TEST_F(InstancesTest, CreateWithEveryFlagSendsThemUnchecked) {
   service.Route("POST", kBase, Reply::Json(201, kFull));
   EXPECT_EQ(Run(&Instances::Create,
-                Line({"web <2>"}, CreateFlags({TextFlag("volume-ids", " v-1\tv-2 "), TextFlag("key-name", "my-key"),
-                                               TextFlag("sys-type", "K999"), DecimalFlag("memory", -3)}))),
+                CreateLine("web <2>", {"--volume-ids", " v-1\tv-2 ", "--key-name", "my-key", "--sys-type", "K999",
+                                       "--memory", "-3"})),
             nullptr);
   ASSERT_EQ(Operations().size(), 1u);
   EXPECT_EQ(Operations()[0].body,
@@ -283,7 +286,7 @@ TEST_F(InstancesTest, CreateWithEveryFlagSendsThemUnchecked) {
 
 TEST_F(InstancesTest, CreateAnsweredOKSaysTheInstanceExists) {
   service.Route("POST", kBase, Reply::Json(200, kFaulty));
-  EXPECT_EQ(Run(&Instances::Create, Line({"db"}, CreateFlags())), nullptr);
+  EXPECT_EQ(Run(&Instances::Create, CreateLine("db")), nullptr);
   EXPECT_EQ(ui.Out(), std::string("Creating instance db under account Acme Corp as user user@example.com...\n"
                                   "Instance db already exists, created on 2024-03-01T00:00:00.500+02:00.\n") +
                           kDetailOfFaulty);
@@ -294,24 +297,20 @@ TEST_F(InstancesTest, CreateJSONWritesOnlyTheModelForBothReplies) {
     service.Route("POST", kBase, Reply::Json(status, kFull));
     utils::testing::CapturedUI own_ui;
     Instances instances = NewInstances(own_ui.ui(), context);
-    EXPECT_EQ(instances.Create(Line({"web-1"}, CreateFlags({JSONFlag()}))), nullptr);
+    EXPECT_EQ(instances.Create(CreateLine("web-1", {"--json"})), nullptr);
     EXPECT_EQ(own_ui.Out(), kFullJSON) << status;
   }
 }
 
 TEST_F(InstancesTest, CreateChecksFailBeforeAnyRequest) {
-  const std::vector<ParsedCommandLine::FlagValue> cases[] = {
-      CreateFlags({TextFlag("network-ids", "")}),
-      CreateFlags({TextFlag("network-ids", "  \t ")}),
-      CreateFlags({DecimalFlag("memory", 0)}),
-      CreateFlags({DecimalFlag("processors", 0)}),
-      CreateFlags({TextFlag("processor-type", "")}),
-      CreateFlags({TextFlag("image-id", "")}),
+  const std::vector<std::string> cases[] = {
+      {"--network-ids", ""}, {"--network-ids", "  \t "}, {"--memory", "0"},
+      {"--processors", "0"}, {"--processor-type", ""},    {"--image-id", ""},
   };
-  for (const auto& flags : cases) {
+  for (const auto& extra : cases) {
     utils::testing::CapturedUI own_ui;
     Instances instances = NewInstances(own_ui.ui(), context);
-    ExpectFailed(instances.Create(Line({"web-1"}, flags)));
+    ExpectFailed(instances.Create(CreateLine("web-1", extra)));
     EXPECT_EQ(own_ui.Out(), "FAILED\nimage-id, memory, network-id, processors, and processor-type are required.\n\n");
   }
   EXPECT_TRUE(service.Requests().empty());
@@ -319,7 +318,7 @@ TEST_F(InstancesTest, CreateChecksFailBeforeAnyRequest) {
 
 TEST_F(InstancesTest, DeleteSaysOKAndTheResultLine) {
   service.Route("DELETE", At("/i-1"), Reply::Json(200, "{}"));
-  EXPECT_EQ(Run(&Instances::Delete, Line({"i-1"}, {JSONFlag()})), nullptr);
+  EXPECT_EQ(Run(&Instances::Delete, ParseFor("instance-delete", {"i-1"})), nullptr);
   EXPECT_EQ(ui.Out(),
             "Deleting instance i-1 under account Acme Corp as user user@example.com...\n"
             "OK\n"
@@ -331,7 +330,7 @@ TEST_F(InstancesTest, DeleteSaysOKAndTheResultLine) {
 TEST_F(InstancesTest, UpdateSendsOnlyWhatWasGivenAndShowsTheReply) {
   service.Route("PUT", At("/i-1"),
                 Reply::Json(202, R"({"serverName":"web-2","processors":1.5,"statusUrl":"/status/7"})"));
-  EXPECT_EQ(Run(&Instances::Set, Line({"i-1"}, {TextFlag("name", "web-2")})), nullptr);
+  EXPECT_EQ(Run(&Instances::Set, ParseFor("instance-update", {"i-1", "--name", "web-2"})), nullptr);
   ASSERT_EQ(Operations().size(), 1u);
   EXPECT_EQ(Operations()[0].method, "PUT");
   EXPECT_EQ(Operations()[0].body, "{\"serverName\":\"web-2\"}\n");
@@ -347,36 +346,34 @@ TEST_F(InstancesTest, UpdateSendsOnlyWhatWasGivenAndShowsTheReply) {
 
 TEST_F(InstancesTest, UpdateWithEveryFlagAndJSON) {
   service.Route("PUT", At("/i-1"), Reply::Json(202, R"({"memory":8,"statusUrl":"/s?a=1&b=<2>"})"));
-  EXPECT_EQ(Run(&Instances::Set, Line({"i-1"}, {DecimalFlag("memory", 8), DecimalFlag("processors", 2),
-                                                  TextFlag("processor-type", "dedicated"), TextFlag("name", "n"),
-                                                  JSONFlag()})),
+  EXPECT_EQ(Run(&Instances::Set, ParseFor("instance-update", {"i-1", "--memory", "8", "--processors", "2", "--processor-type", "dedicated", "--name", "n", "--json"})),
             nullptr);
   EXPECT_EQ(Operations()[0].body, R"({"memory":8,"procType":"dedicated","processors":2,"serverName":"n"})" "\n");
   EXPECT_EQ(ui.Out(), "{\n    \"memory\": 8,\n    \"statusUrl\": \"/s?a=1\\u0026b=\\u003c2\\u003e\"\n}");
 }
 
 TEST_F(InstancesTest, UpdateNeedsOneParameterBesidesJSON) {
-  ExpectFailed(Run(&Instances::Set, Line({"i-1"}, {JSONFlag()})));
+  ExpectFailed(Run(&Instances::Set, ParseFor("instance-update", {"i-1", "--json"})));
   EXPECT_EQ(ui.Out(), "FAILED\nPlease pass at least one parameter to update.\n\n");
   EXPECT_TRUE(service.Requests().empty());
 }
 
 TEST_F(InstancesTest, ActionsSendTheirNameAndSayTheResult) {
   using Method = error (Instances::*)(const ParsedCommandLine&);
-  const std::pair<Method, const char*> actions[] = {
-      {&Instances::Start, "start"},
-      {&Instances::Stop, "stop"},
-      {&Instances::HardReboot, "hard-reboot"},
-      {&Instances::SoftReboot, "soft-reboot"},
+  const std::tuple<Method, const char*, const char*> actions[] = {
+      {&Instances::Start, "start", "instance-start"},
+      {&Instances::Stop, "stop", "instance-stop"},
+      {&Instances::HardReboot, "hard-reboot", "instance-hard-reboot"},
+      {&Instances::SoftReboot, "soft-reboot", "instance-soft-reboot"},
   };
   service.Route("POST", At("/i-1/action"), Reply::Json(200, ""));
-  for (const auto& [method, action] : actions) {
+  for (const auto& [method, action, command_name] : actions) {
     service.Reset();
     service.Route("POST", At("/i-1/action"), Reply::Json(200, ""));
     TenantReply(R"({"cloudInstances":[{"cloudInstanceID":"ci-1","href":"/h","region":"WDC-VORN"}]})");
     utils::testing::CapturedUI own_ui;
     Instances instances = NewInstances(own_ui.ui(), context);
-    EXPECT_EQ((instances.*method)(Line({"i-1"}, {JSONFlag()})), nullptr);
+    EXPECT_EQ((instances.*method)(ParseFor(command_name, {"i-1"})), nullptr);
     EXPECT_EQ(own_ui.Out(), std::string("Performing action ") + action +
                                 " for instance i-1 under account Acme Corp as user user@example.com...\n"
                                 "OK\n"
@@ -387,9 +384,9 @@ TEST_F(InstancesTest, ActionsSendTheirNameAndSayTheResult) {
   }
 }
 
-TEST_F(InstancesTest, ActionWithoutAnyReplyRecordFailsWithItsMessage) {
+TEST_F(InstancesTest, ActionDocumentedFailureShowsTheReplyRecordText) {
   service.Route("POST", At("/i-1/action"), Reply::Json(500, R"({"error":"stuck"})"));
-  ExpectFailed(Run(&Instances::Stop, Line({"i-1"})));
+  ExpectFailed(Run(&Instances::Stop, ParseFor("instance-stop", {"i-1"})));
   EXPECT_TRUE(ui.Out().ends_with(
       "FAILED\n[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/wvm-instances/{wvm_instance_id}/action][500] "
       "wcloudWvminstancesActionPostInternalServerError  &{Description: Error:stuck}\n\n"))
@@ -398,7 +395,7 @@ TEST_F(InstancesTest, ActionWithoutAnyReplyRecordFailsWithItsMessage) {
 
 TEST_F(InstancesTest, ConsoleShowsTheArgumentAsName) {
   service.Route("POST", At("/i-1/console"), Reply::Json(201, R"({"consoleURL":"https://console.example/i-1"})"));
-  EXPECT_EQ(Run(&Instances::GetConsole, Line({"i-1"})), nullptr);
+  EXPECT_EQ(Run(&Instances::GetConsole, ParseFor("instance-get-console", {"i-1"})), nullptr);
   EXPECT_EQ(ui.Out(),
             "Getting console for instance i-1 under account Acme Corp as user user@example.com...\n"
             "                 \n"
@@ -407,13 +404,13 @@ TEST_F(InstancesTest, ConsoleShowsTheArgumentAsName) {
   EXPECT_EQ(Operations()[0].body, "");
   utils::testing::CapturedUI json_ui;
   Instances instances = NewInstances(json_ui.ui(), context);
-  EXPECT_EQ(instances.GetConsole(Line({"i-1"}, {JSONFlag()})), nullptr);
+  EXPECT_EQ(instances.GetConsole(ParseFor("instance-get-console", {"i-1", "--json"})), nullptr);
   EXPECT_EQ(json_ui.Out(), "{\n    \"consoleURL\": \"https://console.example/i-1\"\n}");
 }
 
 TEST_F(InstancesTest, DocumentedErrorShowsTheReplyRecordText) {
   service.Route("GET", At("/i-9"), Reply::Json(404, R"({"description":"no 100% match","error":"not found"})"));
-  ExpectFailed(Run(&Instances::Get, Line({"i-9"})));
+  ExpectFailed(Run(&Instances::Get, ParseFor("instance", {"i-9"})));
   EXPECT_EQ(ui.Out(),
             "Getting instance i-9 under account Acme Corp as user user@example.com...\n"
             "FAILED\n"
@@ -424,7 +421,7 @@ TEST_F(InstancesTest, DocumentedErrorShowsTheReplyRecordText) {
 
 TEST_F(InstancesTest, UndocumentedStatusShowsTheUnknownErrorText) {
   service.Route("DELETE", At("/i-1"), Reply::Json(418, "{}"));
-  ExpectFailed(Run(&Instances::Delete, Line({"i-1"})));
+  ExpectFailed(Run(&Instances::Delete, ParseFor("instance-delete", {"i-1"})));
   const std::string out = ui.Out();
   const std::string failed = "Deleting instance i-1 under account Acme Corp as user user@example.com...\nFAILED\n";
   ASSERT_TRUE(out.starts_with(failed)) << out;
@@ -436,7 +433,7 @@ TEST_F(InstancesTest, UndocumentedStatusShowsTheUnknownErrorText) {
 TEST_F(InstancesTest, RefusedConnectionShowsTheHTTPLayerText) {
   // The proxy's port, once closed, refuses every connection.
   proxy->Stop();
-  ExpectFailed(Run(&Instances::Get, Line({"i-1"})));
+  ExpectFailed(Run(&Instances::Get, ParseFor("instance", {"i-1"})));
   const std::string out = ui.Out();
   const std::string head = "Getting instance i-1 under account Acme Corp as user user@example.com...\nFAILED\n"
                            "Get \"https://" + std::string(utils::kTestHost) +
@@ -453,7 +450,7 @@ TEST_F(InstancesTest, HTTPClientTimeOutShowsTheTranslatedTimeOutMessage) {
   slow.delay = std::chrono::milliseconds(4000);
   service.Route("GET", At("/i-1"), slow);
   const auto started = std::chrono::steady_clock::now();
-  ExpectFailed(Run(&Instances::Get, Line({"i-1"})));
+  ExpectFailed(Run(&Instances::Get, ParseFor("instance", {"i-1"})));
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500));
   EXPECT_EQ(ui.Out(),
             "Getting instance i-1 under account Acme Corp as user user@example.com...\n"
@@ -467,7 +464,7 @@ TEST_F(InstancesTest, ArgumentCannotMoveTheRequestToAnotherPath) {
     TenantReply(R"({"cloudInstances":[{"cloudInstanceID":"ci-1","href":"/h","region":"WDC-VORN"}]})");
     utils::testing::CapturedUI own_ui;
     Instances instances = NewInstances(own_ui.ui(), context);
-    ExpectFailed(instances.Delete(Line({id})));
+    ExpectFailed(instances.Delete(ParseFor("instance-delete", {id})));
     ASSERT_EQ(Operations().size(), 1u) << id;
     const std::string target = Operations()[0].target;
     EXPECT_TRUE(target.starts_with(At("/"))) << target;
@@ -478,7 +475,7 @@ TEST_F(InstancesTest, ArgumentCannotMoveTheRequestToAnotherPath) {
 TEST_F(InstancesTest, ProgressLineColoursTheNames) {
   sdk::ostrix::terminal::testing::ScopedColors on(true);
   service.Route("DELETE", At("/i-1"), Reply::Json(200, "{}"));
-  EXPECT_EQ(Run(&Instances::Delete, Line({"i-1"})), nullptr);
+  EXPECT_EQ(Run(&Instances::Delete, ParseFor("instance-delete", {"i-1"})), nullptr);
   EXPECT_TRUE(ui.Out().starts_with("Deleting instance \x1b[36;1mi-1\x1b[0m under account \x1b[36;1mAcme Corp\x1b[0m as "
                                    "user \x1b[36;1muser@example.com\x1b[0m...\n"))
       << ui.Out();

@@ -86,31 +86,4 @@ class ServiceFixture : public ::testing::Test {
   CapturedUI ui;
 };
 
-// Command lines for the tests.
-inline platform::cli::ParsedCommandLine::FlagValue GivenFlag(platform::cli::Flag flag) {
-  platform::cli::ParsedCommandLine::FlagValue value;
-  value.names_given = {flag.Name};
-  value.flag = std::move(flag);
-  return value;
-}
-inline platform::cli::ParsedCommandLine::FlagValue JSONFlag() {
-  auto value = GivenFlag(platform::cli::BoolFlag("json", ""));
-  value.bool_value = true;
-  return value;
-}
-inline platform::cli::ParsedCommandLine::FlagValue TextFlag(std::string name, std::string text) {
-  auto value = GivenFlag(platform::cli::StringFlag(std::move(name), ""));
-  value.string_value = std::move(text);
-  return value;
-}
-inline platform::cli::ParsedCommandLine::FlagValue DecimalFlag(std::string name, double number) {
-  auto value = GivenFlag(platform::cli::DecimalFlag(std::move(name), ""));
-  value.decimal_value = number;
-  return value;
-}
-inline platform::cli::ParsedCommandLine Line(std::vector<std::string> args,
-                                             std::vector<platform::cli::ParsedCommandLine::FlagValue> flags = {}) {
-  return platform::cli::ParsedCommandLine("test", std::move(args), std::move(flags));
-}
-
 }  // namespace wi::plugin::utils::testing
