@@ -11,15 +11,11 @@
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/configuration/core_config/repository.h"
 #include "sdk/ostrix/terminal/init.h"
-#include "sdk/ostrix/terminal/standard_streams.h"
 
 namespace wi::plugin {
 namespace {
 
-[[noreturn]] void StopWith(const error& err) {
-  (void)sdk::ostrix::terminal::StderrWriter().Write(err->Error() + "\n");
-  platform::os::Exit(2);
-}
+[[noreturn]] void StopWith(const error& err) { platform::os::PrintAndExit(err->Error(), 2); }
 
 // The host configuration's locale, read through a record of its own whose
 // load errors are ignored: the locale then falls back to detection.

@@ -1,8 +1,6 @@
 #include "platform/cli/exit_error.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
+#include "platform/os/exit.h"
 
 namespace wi::platform::cli {
 
@@ -10,12 +8,7 @@ error NewExitError(std::string message, int exit_code) {
   return std::make_shared<ExitError>(std::move(message), exit_code);
 }
 
-void ExitProcess(int exit_code) {
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  std::exit(exit_code);
-}
+void ExitProcess(int exit_code) { os::Exit(exit_code); }
 
 ExitFunc& OsExiter() {
   static ExitFunc exiter = ExitProcess;

@@ -1,4 +1,5 @@
 #include "platform/cli/flag_parser.h"
+#include "platform/text/ascii/ascii.h"
 
 #include <cctype>
 #include <cerrno>
@@ -13,13 +14,7 @@ namespace errors = platform::errors;
 
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
+using text::ascii::EqualFold;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -81,14 +76,14 @@ std::optional<bool> ParseBool(std::string_view text) {
 }
 
 std::optional<double> ParseDecimal(std::string_view text) {
-  if (EqualsIgnoringCase(text, "nan")) return std::numeric_limits<double>::quiet_NaN();
+  if (EqualFold(text, "nan")) return std::numeric_limits<double>::quiet_NaN();
   bool negative = false;
   std::string_view rest = text;
   if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
     negative = rest[0] == '-';
     rest.remove_prefix(1);
   }
-  if (EqualsIgnoringCase(rest, "inf") || EqualsIgnoringCase(rest, "infinity")) {
+  if (EqualFold(rest, "inf") || EqualFold(rest, "infinity")) {
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   }
   if (!IsDecimalNotation(rest)) return std::nullopt;

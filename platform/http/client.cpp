@@ -1,6 +1,7 @@
 #include "platform/http/client.h"
 
 #include "platform/http/curl_transport.h"
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {
 namespace {
@@ -8,9 +9,7 @@ namespace {
 // "GET" -> "Get": how a failed request names its method.
 std::string OpName(const std::string& method) {
   std::string op = method.empty() ? std::string("GET") : method;
-  for (std::size_t i = 1; i < op.size(); ++i) {
-    if (op[i] >= 'A' && op[i] <= 'Z') op[i] = static_cast<char>(op[i] - 'A' + 'a');
-  }
+  for (std::size_t i = 1; i < op.size(); ++i) op[i] = text::ascii::ToLower(op[i]);
   return op;
 }
 

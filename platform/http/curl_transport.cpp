@@ -8,6 +8,7 @@
 #include "platform/http/curl_library.h"
 #include "platform/http/gzip_inflate.h"
 #include "platform/http/wire_form.h"
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {
 namespace {
@@ -56,12 +57,7 @@ bool IsSafeHost(std::string_view host) {
   });
 }
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
+using text::ascii::Lower;
 
 bool HasToken(const std::vector<std::string>& values, std::string_view token) {
   for (const auto& value : values) {
@@ -69,7 +65,7 @@ bool HasToken(const std::vector<std::string>& values, std::string_view token) {
     while (start <= value.size()) {
       auto comma = value.find(',', start);
       if (comma == std::string::npos) comma = value.size();
-      if (LowerAscii(WireValue(value.substr(start, comma - start))) == token) return true;
+      if (Lower(WireValue(value.substr(start, comma - start))) == token) return true;
       start = comma + 1;
     }
   }
@@ -315,7 +311,7 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   }
 
   if (TransportAsksForGzip(request) && !body.empty() &&
-      LowerAscii(response.header.Get("Content-Encoding")) == "gzip") {
+      Lower(response.header.Get("Content-Encoding")) == "gzip") {
     auto inflated = GunzipBody(body);
     if (!inflated) return errors::Fail(inflated.error());
     body = std::move(*inflated);

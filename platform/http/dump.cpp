@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/http/wire_form.h"
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {
 namespace {
@@ -13,11 +14,7 @@ bool HasToken(const std::vector<std::string>& values, std::string_view token) {
     while (start <= value.size()) {
       auto comma = value.find(',', start);
       if (comma == std::string::npos) comma = value.size();
-      std::string part = WireValue(value.substr(start, comma - start));
-      for (char& c : part) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      }
-      if (part == token) return true;
+      if (text::ascii::Lower(WireValue(value.substr(start, comma - start))) == token) return true;
       start = comma + 1;
     }
   }

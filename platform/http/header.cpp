@@ -1,4 +1,5 @@
 #include "platform/http/header.h"
+#include "platform/text/ascii/ascii.h"
 
 #include <string_view>
 
@@ -19,11 +20,7 @@ std::string CanonicalHeaderKey(std::string_view name) {
   std::string out(name);
   bool upper = true;
   for (char& c : out) {
-    if (upper && c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    } else if (!upper && c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
+    c = upper ? text::ascii::ToUpper(c) : text::ascii::ToLower(c);
     upper = c == '-';
   }
   return out;

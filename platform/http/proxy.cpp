@@ -1,4 +1,5 @@
 #include "platform/http/proxy.h"
+#include "platform/text/ascii/ascii.h"
 
 #include <arpa/inet.h>
 
@@ -18,13 +19,7 @@ std::string FirstSet(const char* upper, const char* lower) {
   return {};
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+using text::ascii::Lower;
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

@@ -1,4 +1,5 @@
 #include "platform/http/request.h"
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {
 
@@ -11,10 +12,7 @@ Result<Request> NewRequest(std::string method, std::string_view url, std::string
   if (scheme_end == std::string_view::npos || scheme_end == 0) {
     return errors::Fail("parse \"" + std::string(url) + "\": missing protocol scheme");
   }
-  std::string scheme(url.substr(0, scheme_end));
-  for (char& c : scheme) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string scheme = text::ascii::Lower(url.substr(0, scheme_end));
   if (scheme != "http" && scheme != "https") {
     return errors::Fail("unsupported protocol scheme \"" + scheme + "\"");
   }

@@ -1,4 +1,5 @@
 #include "platform/i18n/locale_tags.h"
+#include "platform/text/ascii/ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -38,8 +39,7 @@ std::string_view Trim(std::string_view s) {
 std::string NormalizeTag(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
-    if (c == '_') c = '-';
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    c = c == '_' ? '-' : text::ascii::ToLower(c);
   }
   return out;
 }

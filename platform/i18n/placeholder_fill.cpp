@@ -52,4 +52,11 @@ Result<std::string> FillPlaceholders(std::string_view text, const Values& values
   return out;
 }
 
+std::string EnglishIdentity(std::string_view id, const Values& values) {
+  auto filled = FillPlaceholders(id, values);
+  if (!filled) return filled.error()->Error();
+  if (filled->empty()) return std::string(id);
+  return *filled;
+}
+
 }  // namespace wi::platform::i18n

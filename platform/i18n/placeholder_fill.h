@@ -18,4 +18,9 @@ inline constexpr std::string_view kNoValue = "<no value>";
 // a plain field reference, or an unclosed "{{", is an error.
 Result<std::string> FillPlaceholders(std::string_view text, const Values& values);
 
+// The translation of an id while no message file is loaded: the id is its own
+// English text, filled with the values; the fill's error text when it cannot be
+// filled, and the id itself when the fill is empty.
+std::string EnglishIdentity(std::string_view id, const Values& values);
+
 }  // namespace wi::platform::i18n

@@ -1,4 +1,5 @@
 #include "platform/openapi/media_type.h"
+#include "platform/text/ascii/ascii.h"
 
 #include <cstring>
 
@@ -24,13 +25,7 @@ std::string_view TakeToken(std::string_view& v) {
   return token;
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+using platform::text::ascii::Lower;
 
 // A quoted string with backslash escapes; false when it does not end.
 bool TakeQuoted(std::string_view& v, std::string& out) {

@@ -9,6 +9,7 @@
 #include "platform/openapi/query_encoding.h"
 #include "platform/openapi/request_builder.h"
 #include "platform/openapi/scheme_choice.h"
+#include "platform/text/ascii/ascii.h"
 #include "platform/text/mask/sanitize.h"
 
 namespace wi::platform::openapi {
@@ -26,9 +27,7 @@ std::string Upper(std::string_view text) {
 std::string MethodTitle(std::string_view method) {
   std::string out(method);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    char& c = out[i];
-    if (i == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (i > 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    out[i] = i == 0 ? platform::text::ascii::ToUpper(out[i]) : platform::text::ascii::ToLower(out[i]);
   }
   return out;
 }

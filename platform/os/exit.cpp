@@ -14,4 +14,11 @@ void Exit(int status) {
   std::exit(status);
 }
 
+void PrintAndExit(std::string_view message, int status) {
+  std::cout.flush();
+  std::fflush(stdout);
+  std::cerr << message << '\n';
+  Exit(status);
+}
+
 }  // namespace wi::platform::os

@@ -1,12 +1,12 @@
+#include "platform/text/ascii/ascii.h"
 #include "plugin/i18n/i18n.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <utility>
 
 #include "platform/i18n/catalogue.h"
+#include "platform/os/exit.h"
 #include "platform/i18n/placeholder_fill.h"
 #include "plugin/i18n/asset.h"
 
@@ -18,45 +18,16 @@ namespace pi = wi::platform::i18n;
 constexpr std::string_view kDefaultLocale = "en_US";
 constexpr std::string_view kFileSuffix = ".all.json";
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+using platform::text::ascii::EqualFold;
 
-std::string LowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-// English while no file is loaded yet: the id is its own English text.
-std::string EnglishIdentity(std::string_view id, const Values& values) {
-  auto filled = pi::FillPlaceholders(id, values);
-  if (!filled) return filled.error()->Error();
-  if (filled->empty()) return std::string(id);
-  return *filled;
-}
+using platform::text::ascii::Lower;
 
 TranslateFunc& CurrentT() {
-  static TranslateFunc current = EnglishIdentity;
+  static TranslateFunc current = pi::EnglishIdentity;
   return current;
 }
 
-[[noreturn]] void Stop(const std::string& message) {
-  std::cout.flush();
-  std::fflush(stdout);
-  std::cerr << message << '\n';
-  std::cerr.flush();
-  std::exit(2);
-}
+[[noreturn]] void Stop(const std::string& message) { platform::os::PrintAndExit(message, 2); }
 
 }  // namespace
 
@@ -70,13 +41,13 @@ std::string resourcePath() {
 std::string normailizeLocale(std::string_view locale) {
   std::string out(locale);
   if (size_t dash = out.find('-'); dash != std::string::npos) out[dash] = '_';
-  return LowerCase(out);
+  return Lower(out);
 }
 
 std::string supportedLocale(std::string_view locale) {
   const std::string n = normailizeLocale(locale);
   for (std::string_view name : supportedLocaleNames) {
-    if (EqualIgnoringCase(name, n)) return std::string(name);
+    if (EqualFold(name, n)) return std::string(name);
   }
   if (n == "zh_cn" || n == "zh_sg") return "zh_Hans";
   if (n == "zh_hk" || n == "zh_tw") return "zh_Hant";
@@ -85,7 +56,7 @@ std::string supportedLocale(std::string_view locale) {
 
 std::string defaultLocaleForLang(std::string_view language) {
   if (language.empty()) return "";
-  const std::string lang = LowerCase(language);
+  const std::string lang = Lower(language);
   if (lang.size() != 2) return "";
   for (std::string_view name : supportedLocaleNames) {
     if (name.substr(0, 2) == lang) return std::string(name);
@@ -111,7 +82,7 @@ error loadFromAsset(std::string_view locale) {
 Result<TranslateFunc> tryInitWithLocale(std::string_view locale) {
   if (error err = loadFromAsset(locale)) return wi::platform::errors::Fail(err);
   // The tag that loading the file filled: the name in lower case, "-" for "_".
-  std::string tag = LowerCase(locale);
+  std::string tag = Lower(locale);
   for (char& c : tag) {
     if (c == '_') c = '-';
   }

@@ -36,10 +36,7 @@ struct CreateFlow {
   error Finish(CommandObject& command, const platform::cli::ParsedCommandLine& command_line,
                std::tuple<std::shared_ptr<OK>, std::shared_ptr<Created>, error> result) const {
     auto& [ok, created, err] = result;
-    if (err) {
-      if (!failed_block_id.empty()) return FailGotErrorAfter(failed_block_id, err, command.UI);
-      return FailGotError(err, command.UI);
-    }
+    if (err) return FailRequest(err, command.UI, failed_block_id);
     if (!ok && !created) return FailWithError(i18n::T(nothing_id), command.UI);
     const Item item = ok ? PayloadOf(ok) : PayloadOf(created);
     if (WantsJSON(command_line)) {

@@ -30,4 +30,9 @@ error FailGotErrorAfter(std::string_view message_id, const error& err, sdk::ostr
   return FailGotError(err, ui);
 }
 
+error FailRequest(const error& err, sdk::ostrix::terminal::UI& ui, std::string_view failed_block_id) {
+  if (!failed_block_id.empty()) return FailGotErrorAfter(failed_block_id, err, ui);
+  return FailGotError(err, ui);
+}
+
 }  // namespace wi::plugin::utils

@@ -22,4 +22,8 @@ error FailGotError(const error& err, sdk::ostrix::terminal::UI& ui);
 // translation of message_id (on the error output), then FailGotError.
 error FailGotErrorAfter(std::string_view message_id, const error& err, sdk::ostrix::terminal::UI& ui);
 
+// An operation's error through the failure flow: with the command's own block
+// first when failed_block_id is not empty (FailGotErrorAfter), else FailGotError.
+error FailRequest(const error& err, sdk::ostrix::terminal::UI& ui, std::string_view failed_block_id = {});
+
 }  // namespace wi::plugin::utils

@@ -42,10 +42,7 @@ struct ListFlow {
   error Run(CommandObject& command, const platform::cli::ParsedCommandLine& command_line) const {
     SayProgressUnlessJSON(command, command_line, progress_id);
     Result<std::vector<std::optional<std::string>>> ids = read_ids();
-    if (!ids) {
-      if (!failed_block_id.empty()) return FailGotErrorAfter(failed_block_id, ids.error(), command.UI);
-      return FailGotError(ids.error(), command.UI);
-    }
+    if (!ids) return FailRequest(ids.error(), command.UI, failed_block_id);
     std::vector<Item> items;
     for (const std::optional<std::string>& id : *ids) {
       // An entry without an id is never requested (that would read the list

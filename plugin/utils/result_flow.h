@@ -19,20 +19,13 @@
 
 namespace wi::plugin::utils {
 
-// An operation error through the failure flow, with the block of
-// failed_block_id first when it is not empty.
-inline error FailRequest(CommandObject& command, const error& err, std::string_view failed_block_id = {}) {
-  if (!failed_block_id.empty()) return FailGotErrorAfter(failed_block_id, err, command.UI);
-  return FailGotError(err, command.UI);
-}
-
 // One object read or changed: under --json WriteJSON of the reply's model,
 // else print(model).
 template <class Record, class Print>
 error FinishWithObject(CommandObject& command, const platform::cli::ParsedCommandLine& command_line,
                        const Result<std::shared_ptr<Record>>& result, Print&& print,
                        std::string_view failed_block_id = {}) {
-  if (!result) return FailRequest(command, result.error(), failed_block_id);
+  if (!result) return FailRequest(result.error(), command.UI, failed_block_id);
   const ModelOf<Record> model = PayloadOf(*result);
   if (WantsJSON(command_line)) {
     WriteJSON(model, command.UI);
@@ -49,7 +42,7 @@ template <class Record>
 error FinishWithResult(CommandObject& command, const Result<std::shared_ptr<Record>>& result,
                        std::string_view result_line, std::string_view nothing_id,
                        std::string_view failed_block_id = {}) {
-  if (!result) return FailRequest(command, result.error(), failed_block_id);
+  if (!result) return FailRequest(result.error(), command.UI, failed_block_id);
   if (!*result) return FailWithError(i18n::T(nothing_id), command.UI);
   PrintResult(command.UI, result_line);
   return nullptr;

@@ -1,11 +1,10 @@
 #include "sdk/i18n/i18n.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <utility>
 
 #include "platform/i18n/catalogue.h"
+#include "platform/os/exit.h"
 #include "platform/i18n/locale_tags.h"
 #include "platform/i18n/placeholder_fill.h"
 #include "sdk/i18n/asset.h"
@@ -19,17 +18,8 @@ constexpr std::string_view kResourcePrefix = "i18n/resources/";
 constexpr std::string_view kFileSuffix = ".all.json";
 constexpr std::string_view kEnglishLocale = "en_US";
 
-// English while the catalogue holds no English file yet: the id is its own
-// English text.
-std::string EnglishIdentity(std::string_view id, const Values& values) {
-  auto filled = pi::FillPlaceholders(id, values);
-  if (!filled) return filled.error()->Error();
-  if (filled->empty()) return std::string(id);
-  return *filled;
-}
-
 TranslateFunc& CurrentTranslate() {
-  static TranslateFunc current = EnglishIdentity;
+  static TranslateFunc current = pi::EnglishIdentity;
   return current;
 }
 
@@ -39,13 +29,7 @@ TranslateFunc TranslatorForTag(std::string tag) {
   };
 }
 
-[[noreturn]] void Stop(const std::string& message) {
-  std::cout.flush();
-  std::fflush(stdout);
-  std::cerr << message << '\n';
-  std::cerr.flush();
-  std::exit(2);
-}
+[[noreturn]] void Stop(const std::string& message) { platform::os::PrintAndExit(message, 2); }
 
 // zh-cn and zh-sg stand for simplified Chinese, zh-hk and zh-tw for traditional.
 std::string MapChineseRegion(std::string tag) {

@@ -9,17 +9,13 @@
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
 #include "sdk/ostrix/configuration/core_config/repository.h"
-#include "sdk/ostrix/terminal/standard_streams.h"
 #include "sdk/ostrix/version_type.h"
 #include "sdk/plugin/plugin_context_impl.h"
 
 namespace wi::sdk::plugin {
 namespace {
 
-[[noreturn]] void Fail(std::string_view message) {
-  (void)ostrix::terminal::StderrWriter().Write(std::string(message) + "\n");
-  platform::os::Exit(2);
-}
+[[noreturn]] void Fail(std::string_view message) { platform::os::PrintAndExit(message, 2); }
 
 // Writes the bytes to standard output in one write; a failed write is ignored.
 void WriteStdout(std::string_view bytes) {

@@ -1,6 +1,5 @@
 #include "sdk/plugin/plugin_config.h"
 
-#include <iostream>
 
 #include "platform/os/exit.h"
 #include "sdk/i18n/i18n.h"
@@ -14,10 +13,7 @@ using Kind = Value::Kind;
 
 namespace {
 
-void StopOnLoadFailure(const error& err) {
-  std::cerr << err->Error() << "\n";
-  platform::os::Exit(2);
-}
+void StopOnLoadFailure(const error& err) { platform::os::PrintAndExit(err->Error(), 2); }
 
 error InvalidType(std::string_view key, std::string_view expected, const Value& found) {
   return std::make_shared<PluginConfigInvalidTypeError>(std::string(key), std::string(expected), found);

@@ -30,6 +30,7 @@
 #include "sdk/ostrix/configuration/disk_persistor.h"
 #include "sdk/ostrix/configuration/persistor.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/temp_folder.h"
 
 namespace {
 
@@ -37,45 +38,15 @@ namespace fs = std::filesystem;
 namespace core_config = wi::sdk::ostrix::configuration::core_config;
 namespace models = wi::sdk::ostrix::models;
 
-// Saving a record syncs the file to disk; a folder in memory keeps that
-// cheap. WI_FUZZ_TMPDIR chooses another place.
-fs::path TempRoot() {
-  if (const char* chosen = std::getenv("WI_FUZZ_TMPDIR"); chosen != nullptr && *chosen != '\0') return chosen;
-  std::error_code ec;
-  if (fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
-  return fs::temp_directory_path();
-}
-
-// A private folder per process (a fuzzer forks its runs from one parent),
-// removed at exit by the process that made it.
-class Folder {
- public:
+// The harness's folder with the two files.
+struct Folder {
   static const Folder& Get() {
-    static std::optional<Folder> folder;
-    if (!folder || folder->owner_ != getpid()) folder.emplace();
-    return *folder;
+    static const Folder folder;
+    return folder;
   }
-
-  Folder() : owner_(getpid()) {
-    std::string pattern = (TempRoot() / "wi-fuzz-config-XXXXXX").string();
-    WI_FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr, "a temporary folder can be made");
-    root_ = pattern;
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  ~Folder() {
-    if (owner_ != getpid()) return;  // a forked child leaves its parent's folder alone
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
-  const fs::path& Root() const { return root_; }
-  fs::path HostFile() const { return root_ / "config.json"; }
-  fs::path CFFile() const { return root_ / "cf" / "config.json"; }
-
- private:
-  pid_t owner_;
-  fs::path root_;
+  const fs::path& Root() const { return wi_fuzz::TempFolder::Get("wi-fuzz-config").Path(); }
+  fs::path HostFile() const { return Root() / "config.json"; }
+  fs::path CFFile() const { return Root() / "cf" / "config.json"; }
 };
 
 // The mode the input files get, unlike the mode of a file the record creates.

@@ -27,6 +27,7 @@
 #include "sdk/ostrix/configuration/disk_persistor.h"
 #include "sdk/plugin/plugin_config.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/temp_folder.h"
 #include "tests/fuzz/known_faults.h"
 
 namespace {
@@ -35,41 +36,13 @@ namespace fs = std::filesystem;
 namespace json = wi::platform::json;
 using wi::sdk::plugin::pluginConfig;
 
-// Saving syncs the file to disk; a folder in memory keeps that cheap.
-// WI_FUZZ_TMPDIR chooses another place.
-fs::path TempRoot() {
-  if (const char* chosen = std::getenv("WI_FUZZ_TMPDIR"); chosen != nullptr && *chosen != '\0') return chosen;
-  std::error_code ec;
-  if (fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
-  return fs::temp_directory_path();
-}
-
-// The file, in a folder of this process's own (a fuzzer forks its runs from
-// one parent), removed at exit by the process that made it.
-class Folder {
- public:
+// The harness's folder with the one file.
+struct Folder {
   static const Folder& Get() {
-    static std::optional<Folder> folder;
-    if (!folder || folder->owner_ != getpid()) folder.emplace();
-    return *folder;
+    static const Folder folder;
+    return folder;
   }
-  Folder() : owner_(getpid()) {
-    std::string pattern = (TempRoot() / "wi-fuzz-plugin-config-XXXXXX").string();
-    WI_FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr, "a temporary folder can be made");
-    root_ = pattern;
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  ~Folder() {
-    if (owner_ != getpid()) return;
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  fs::path File() const { return root_ / "config.json"; }
-
- private:
-  pid_t owner_;
-  fs::path root_;
+  fs::path File() const { return wi_fuzz::TempFolder::Get("wi-fuzz-plugin-config").Path() / "config.json"; }
 };
 
 std::string ReadBytes(const fs::path& path) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/ascii/ascii.h"
 #include "platform/text/mask/sanitize.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -42,10 +43,7 @@ bool AuthorizationValue(std::string_view line, std::string_view& value) {
 }
 
 bool MayHoldSecret(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string lower = wi::platform::text::ascii::Lower(text);
   for (std::string_view word : {"authorization", "x-auth", "password", "token", "apikey", "passcode"}) {
     if (lower.find(word) != std::string::npos) return true;
   }
