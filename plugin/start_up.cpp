@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/wendric_iaas.h"
 #include "models/allowed_values.h"
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
@@ -31,6 +32,7 @@ void InitProcess() {
   sdk::ostrix::terminal::Init();
   platform::openapi::strfmt::InitDefault();
   if (error err = models::InitAllowedValues()) StopWith(err);
+  (void)client::DefaultClient();  // the process-wide facade, after the client packages
   i18n::SetUp(HostLocale());
   metadata::InitCommandTable();
   commands::compute::InitLabels();

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "tests/e2e/plugin_harness.h"
 
 namespace wi::tests::e2e {
@@ -40,6 +44,26 @@ TEST_F(ShellTest, MetadataAnswerIsOneCompactDocumentWithoutNewline) {
   EXPECT_TRUE(harness_.Service().Requests().empty());
   // Two answers of the same configuration are identical.
   EXPECT_EQ(harness_.Run({"SendMetadata"}).out, r.out);
+}
+
+// The expected answer was written from the command tables of the plug-in's
+// documentation (names, aliases, usage lines and texts, flags with their kinds
+// and descriptions), not produced by the program.
+std::string ExpectedMetadata() {
+  const char* source = std::getenv("WI_SOURCE_DIR");
+  std::ifstream in(std::string(source != nullptr ? source : ".") + "/tests/e2e/expected/metadata_en_US.json",
+                   std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST_F(ShellTest, MetadataAnswerIsTheDocumentedTableByteForByte) {
+  const std::string expected = ExpectedMetadata();
+  ASSERT_GT(expected.size(), 10000u) << "the expected answer file is missing";
+  const RunResult r = harness_.Run({"SendMetadata"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, expected);
 }
 
 TEST_F(ShellTest, MetadataAnswerInTheHostLocale) {

@@ -1,0 +1,31 @@
+# cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
+#
+# Fails when a file of a lower layer includes a header of a higher one. The
+# layers, lowest first: platform, models, client, sdk, plugin. Headers of the
+# tests' support (tests/...) are not a layer and may be included by tests.
+set(layers platform models client sdk plugin)
+set(violations "")
+list(LENGTH layers layer_count)
+math(EXPR last "${layer_count} - 1")
+foreach(index RANGE ${last})
+  list(GET layers ${index} layer)
+  list(SUBLIST layers ${index} -1 allowed)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp" "${SOURCE_DIR}/${layer}/*.h.in")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+      string(REGEX MATCH "^[^/]*" top "${header}")
+      list(FIND layers "${top}" header_layer)
+      if(header_layer GREATER index)
+        file(RELATIVE_PATH relative "${SOURCE_DIR}" "${file}")
+        list(APPEND violations "${relative} (${layer}) includes ${header} (${top})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "A lower layer includes a higher one:\n  ${text}")
+endif()
+message(STATUS "layers: no file includes a header of a higher layer")
