@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/operation/testing/status_table.h"
 #include "client/operation/testing/wire_service.h"
 #include "client/w_cloud_tenants/w_cloud_tenants_client.h"
 #include "platform/openapi/api_error.h"
@@ -141,6 +142,31 @@ TEST_F(TenantsTest, UndocumentedStatusesAreTheUnknownError) {
     ASSERT_NE(api, nullptr) << c.path << ": " << ErrorText(err);
     EXPECT_EQ(api->Code(), c.status);
   }
+}
+
+}  // namespace
+}  // namespace wi::client::w_cloud_tenants
+
+namespace wi::client::w_cloud_tenants {
+namespace {
+
+using operation::testing::Outcome;
+using operation::testing::RunStatusTable;
+
+TEST_F(TenantsTest, EveryDocumentedStatusIsItsOwnRecord) {
+  const operation::testing::StatusTable tables[] = {
+      {"GET", "/wcloud/v1/tenants/t1", "/wcloud/v1/tenants/{tenant_id}", "wcloudTenantsGet",
+       {{200, "OK"}, {400, "BadRequest"}, {404, "NotFound"}, {500, "InternalServerError"}},
+       [&] { return Outcome(client->WcloudTenantsGet(NewWcloudTenantsGetParams().WithTenantID("t1"), auth)); }},
+      {"POST", "/wcloud/v1/tenants", "/wcloud/v1/tenants", "wcloudTenantsPost",
+       {{200, "OK"}, {201, "Created"}, {400, "BadRequest"}, {409, "Conflict"}, {422, "UnprocessableEntity"},
+        {500, "InternalServerError"}},
+       [&] { return Outcome(client->WcloudTenantsPost(NewWcloudTenantsPostParams(), auth)); }},
+      {"PUT", "/wcloud/v1/tenants/t1", "/wcloud/v1/tenants/{tenant_id}", "wcloudTenantsPut",
+       {{200, "OK"}, {400, "BadRequest"}, {422, "UnprocessableEntity"}, {500, "InternalServerError"}},
+       [&] { return Outcome(client->WcloudTenantsPut(NewWcloudTenantsPutParams().WithTenantID("t1"), auth)); }},
+  };
+  for (const auto& table : tables) RunStatusTable(wire, table);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/operation/testing/status_table.h"
 #include "client/operation/testing/wire_service.h"
 #include "client/w_cloud_w_vm_instances/w_cloud_w_vm_instances_client.h"
 #include "platform/openapi/api_error.h"
@@ -360,6 +361,77 @@ TEST_F(VMInstancesTest, AShortTimeoutEndsAServerThatDoesNotAnswer) {
   ASSERT_FALSE(zero.has_value());
   EXPECT_TRUE(platform::errors::IsDeadlineExceeded(zero.error()));
   wire.service.Stop();
+}
+
+}  // namespace
+}  // namespace wi::client::w_cloud_w_vm_instances
+
+namespace wi::client::w_cloud_w_vm_instances {
+namespace {
+
+using operation::testing::Outcome;
+using operation::testing::RunStatusTable;
+
+TEST_F(VMInstancesTest, EveryDocumentedStatusIsItsOwnRecord) {
+  const std::string list = "/wcloud/v1/cloud-instances/{cloud_instance_id}/wvm-instances";
+  const std::string one = list + "/{wvm_instance_id}";
+  const std::string list_path = "/wcloud/v1/cloud-instances/c1/wvm-instances";
+  auto body = [] { return models::WVMInstanceAction{.Action = std::string("start")}; };
+  const operation::testing::StatusTable tables[] = {
+      {"POST", std::string(kInstancePath) + "/action", one + "/action", "wcloudWvminstancesActionPost",
+       {{200, "OK"}, {500, "InternalServerError"}},
+       [&] {
+         return Outcome(client->WcloudWvminstancesActionPost(
+             NewWcloudWvminstancesActionPostParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1").WithBody(body()),
+             auth));
+       }},
+      {"POST", std::string(kInstancePath) + "/console", one + "/console", "wcloudWvminstancesConsolePost",
+       {{201, "Created"}, {500, "InternalServerError"}},
+       [&] {
+         return Outcome(client->WcloudWvminstancesConsolePost(
+             NewWcloudWvminstancesConsolePostParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
+       }},
+      {"DELETE", kInstancePath, one, "wcloudWvminstancesDelete",
+       {{200, "OK"}, {400, "BadRequest"}, {410, "Gone"}, {500, "InternalServerError"}},
+       [&] {
+         return Outcome(client->WcloudWvminstancesDelete(
+             NewWcloudWvminstancesDeleteParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
+       }},
+      {"GET", kInstancePath, one, "wcloudWvminstancesGet",
+       {{200, "OK"}, {400, "BadRequest"}, {404, "NotFound"}, {500, "InternalServerError"}},
+       [&] {
+         return Outcome(client->WcloudWvminstancesGet(
+             NewWcloudWvminstancesGetParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
+       }},
+      {"GET", list_path, list, "wcloudWvminstancesGetall",
+       {{200, "OK"}, {400, "BadRequest"}, {500, "InternalServerError"}},
+       [&] {
+         return Outcome(
+             client->WcloudWvminstancesGetall(NewWcloudWvminstancesGetallParams().WithCloudInstanceID("c1"), auth));
+       }},
+      {"PUT", std::string(kInstancePath) + "/password", one + "/password", "wcloudWvminstancesPasswordPut",
+       {{200, "OK"}, {400, "BadRequest"}, {410, "Gone"}, {500, "InternalServerError"}},
+       [&] {
+         return Outcome(client->WcloudWvminstancesPasswordPut(
+             NewWcloudWvminstancesPasswordPutParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
+       }},
+      {"POST", list_path, list, "wcloudWvminstancesPost",
+       {{200, "OK"}, {201, "Created"}, {400, "BadRequest"}, {409, "Conflict"}, {422, "UnprocessableEntity"},
+        {500, "InternalServerError"}},
+       [&] {
+         return Outcome(client->WcloudWvminstancesPost(
+             NewWcloudWvminstancesPostParams().WithCloudInstanceID("c1").WithBody(models::WVMInstanceCreate{}), auth));
+       }},
+      {"PUT", kInstancePath, one, "wcloudWvminstancesPut",
+       {{202, "Accepted"}, {400, "BadRequest"}, {422, "UnprocessableEntity"}, {500, "InternalServerError"}},
+       [&] {
+         return Outcome(client->WcloudWvminstancesPut(
+             NewWcloudWvminstancesPutParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1").WithBody(
+                 models::WVMInstanceUpdate{}),
+             auth));
+       }},
+  };
+  for (const auto& table : tables) RunStatusTable(wire, table);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/os/testing/temp_dir.h"
+#include "platform/os/testing/unprivileged.h"
 
 namespace wi::platform::os {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using testing::ModeOf;
 using testing::ReadAll;
 using testing::TempDir;
+using testing::BecomeUnprivileged;
 using testing::WriteAll;
 
 // Lowers the largest file size this process may write, so that a write past
@@ -106,13 +108,21 @@ TEST(WriteFileAtomic, FollowsASymbolicLink) {
   EXPECT_EQ(ReadAll(dir.Sub("real.json")), "new");
 }
 
+// Run in a child process that is not root (permissions do not bind root).
 TEST(WriteFileAtomic, UnwritableFolderIsAnErrorAndTheFileStays) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   TempDir dir;
   WriteAll(dir.Sub("config.json"), "old");
-  ::chmod(dir.path().c_str(), 0500);
-  EXPECT_NE(WriteFileAtomic(dir.Sub("config.json"), "new", 0600), nullptr);
-  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EXIT(
+      {
+        if (!BecomeUnprivileged({dir.path()})) std::_Exit(3);
+        ::chmod(dir.path().c_str(), 0500);
+        const bool refused = WriteFileAtomic(dir.Sub("config.json"), "new", 0600) != nullptr;
+        ::chmod(dir.path().c_str(), 0700);
+        const bool kept = ReadAll(dir.Sub("config.json")) == "old";
+        std::_Exit(refused && kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadAll(dir.Sub("config.json")), "old");
 }
 

@@ -80,3 +80,53 @@ TEST_F(CommandTableTest, HelpTemplateHasTheTranslatedHeadings) {
 
 }  // namespace
 }  // namespace wi::plugin::metadata
+
+namespace wi::plugin::metadata {
+namespace {
+
+// Every flag of every command, given through the real parser in each form its
+// kind has: a string and a decimal after a blank and after "=", a bool alone
+// and as --flag=false.
+TEST(CommandTableFlagsTest, EveryFlagOfEveryCommandParsesAsItsKind) {
+  InitCommandTable();
+  std::size_t flags_seen = 0;
+  for (const platform::cli::Command& command : commandTable()) {
+    for (const platform::cli::Flag& flag : command.Flags) {
+      SCOPED_TRACE(command.Name + " --" + flag.Name);
+      ++flags_seen;
+      const std::string name = "--" + flag.Name;
+      auto parse = [&command](std::vector<std::string> words) {
+        words.insert(words.begin(), "ARG");
+        platform::cli::CommandLineParse parsed = platform::cli::ParseCommandLine(command, words);
+        EXPECT_EQ(parsed.parse_error, nullptr);
+        EXPECT_EQ(parsed.twice, nullptr);
+        EXPECT_EQ(parsed.line.Args(), std::vector<std::string>{"ARG"});
+        return std::move(parsed.line);
+      };
+      switch (flag.Kind) {
+        case platform::cli::FlagKind::String:
+          EXPECT_EQ(parse({name, "a b"}).String(flag.Name), "a b");
+          EXPECT_EQ(parse({name + "=x=y"}).String(flag.Name), "x=y");
+          EXPECT_FALSE(parse({}).IsSet(flag.Name));
+          break;
+        case platform::cli::FlagKind::Decimal:
+          EXPECT_DOUBLE_EQ(parse({name, "2.5"}).Decimal(flag.Name), 2.5);
+          EXPECT_DOUBLE_EQ(parse({name + "=-1e3"}).Decimal(flag.Name), -1000);
+          EXPECT_DOUBLE_EQ(parse({}).Decimal(flag.Name), 0);
+          break;
+        case platform::cli::FlagKind::Bool: {
+          EXPECT_TRUE(parse({name}).Bool(flag.Name));
+          const platform::cli::ParsedCommandLine off = parse({name + "=false"});
+          EXPECT_FALSE(off.Bool(flag.Name));
+          EXPECT_TRUE(off.IsSet(flag.Name));
+          EXPECT_FALSE(parse({}).IsSet(flag.Name));
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(flags_seen, 56u);
+}
+
+}  // namespace
+}  // namespace wi::plugin::metadata

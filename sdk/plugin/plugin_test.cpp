@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/os/testing/temp_dir.h"
+#include "platform/os/testing/unprivileged.h"
 #include "tests/support/config_folder.h"
 
 namespace wi::sdk::plugin {
@@ -149,11 +150,16 @@ TEST_F(StartTest, ABrokenHostConfigurationStopsTheRunBeforeRun) {
   EXPECT_EQ(config_.Read("config.json"), "{\"Locale\": ") << "the broken file is left as it is";
 }
 
+// Run as a user that is not root (root reads every file).
 TEST_F(StartTest, AnUnreadableHostConfigurationStopsTheRunToo) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   config_.Write("config.json", "{}", std::filesystem::perms::none);
   ExitingPlugin plugin;
-  EXPECT_EXIT(StartWithArgs(plugin, {}), ::testing::ExitedWithCode(2), "^configuration error: .*config.json");
+  EXPECT_EXIT(
+      {
+        if (!platform::os::testing::BecomeUnprivileged({config_.Path().string()})) std::_Exit(3);
+        StartWithArgs(plugin, {});
+      },
+      ::testing::ExitedWithCode(2), "^configuration error: .*config.json");
 }
 
 }  // namespace

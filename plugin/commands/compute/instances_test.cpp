@@ -485,3 +485,34 @@ TEST_F(InstancesTest, ProgressLineColoursTheNames) {
 
 }  // namespace
 }  // namespace wi::plugin::commands::compute
+
+namespace wi::plugin::commands::compute {
+namespace {
+
+// --json=false is given but false: the commands print their tables and lines.
+TEST_F(InstancesTest, JSONFlagSetToFalsePrintsTablesAndLines) {
+  RouteList();
+  service.Route("POST", kBase, Reply::Json(201, kFull));
+  service.Route("PUT", At("/i-1"), Reply::Json(202, R"({"serverName":"web-2"})"));
+  service.Route("POST", At("/i-1/console"), Reply::Json(201, R"({"consoleURL":"https://c"})"));
+  using Method = error (Instances::*)(const ParsedCommandLine&);
+  const std::tuple<Method, ParsedCommandLine, const char*> runs[] = {
+      {&Instances::List, ParseFor("instances", {"--json=false"}), "Listing instances under account"},
+      {&Instances::Get, ParseFor("instance", {"i-1", "--json=false"}), "Getting instance i-1 under account"},
+      {&Instances::Create, CreateLine("web-1", {"--json=false"}), "Creating instance web-1 under account"},
+      {&Instances::Set, ParseFor("instance-update", {"i-1", "--name", "web-2", "--json=false"}),
+       "Updating instance i-1 under account"},
+      {&Instances::GetConsole, ParseFor("instance-get-console", {"i-1", "--json=false"}),
+       "Getting console for instance i-1 under account"},
+  };
+  for (const auto& [method, line, progress] : runs) {
+    utils::testing::CapturedUI own_ui;
+    Instances instances = NewInstances(own_ui.ui(), context);
+    EXPECT_EQ((instances.*method)(line), nullptr) << progress;
+    EXPECT_TRUE(own_ui.Out().starts_with(progress)) << own_ui.Out();
+    EXPECT_EQ(own_ui.Out().find("{"), std::string::npos) << own_ui.Out();
+  }
+}
+
+}  // namespace
+}  // namespace wi::plugin::commands::compute
