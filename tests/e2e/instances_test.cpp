@@ -301,3 +301,35 @@ TEST_F(InstancesTest, ATimeOutShowsTheTranslatedMessage) {
 
 }  // namespace
 }  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+// A German user: the progress line, the table headers and a result line with
+// two placeholders in German, the values in their places. The texts are
+// written here as a German reader expects them, not taken from the message file.
+TEST_F(InstancesTest, GermanLocaleTranslatesProgressHeadersAndResults) {
+  std::string config = LoggedInHostConfig();
+  config.insert(config.size() - 2, ",\n  \"Locale\": \"de_DE\"");
+  harness_.WriteHostConfig(config);
+  harness_.Service().Route("GET", kBase,
+                           Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1","serverName":"web","href":"h1"}]})"));
+  harness_.Service().Route("GET", kBase + "/vm-1", Reply::Json(200, kWeb));
+  const RunResult list = harness_.Run({"instances"});
+  EXPECT_EQ(list.exit_code, 0) << list.err;
+  EXPECT_EQ(list.out,
+            "Instanzen werden unter dem Konto Demo Account als Benutzer user@example.com aufgelistet...\n"
+            "ID     Name   CPU-Kerne   Hauptspeicher   Prozessortyp   Netz       Datenträger   Image   Erstellt                   Status   Fortschritt   Fault   \n"
+            "vm-1   web    0.5         4               shared         n-1, n-2   -             img-1   2026-01-02T03:04:05.123Z   ACTIVE   100           -   \n");
+
+  harness_.Service().Route("POST", kBase + "/vm-1/action", Reply::Json(200, "{}"));
+  const RunResult action = harness_.Run({"instance-start", "vm-1"});
+  EXPECT_EQ(action.exit_code, 0) << action.err;
+  EXPECT_TRUE(action.out.starts_with(
+      "Aktion start wird für Instanz vm-1 unter dem Konto Demo Account als Benutzer user@example.com ausgeführt...\n"))
+      << action.out;
+  EXPECT_TRUE(action.out.ends_with("\nAktion start für Instanz vm-1 abgeschlossen.\n")) << action.out;
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
