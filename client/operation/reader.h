@@ -24,6 +24,12 @@
 
 namespace wi::client::operation {
 
+// Compared by value: the addresses of two constants are not comparable at
+// compile time in every build (AddressSanitizer's, for one).
+constexpr bool SameOperation(const Description& a, const Description& b) {
+  return a.id == b.id && a.method == b.method && a.path_pattern == b.path_pattern;
+}
+
 template <class R>
 struct IsSuccessReply : std::bool_constant<R::kSuccess> {};
 
@@ -32,7 +38,7 @@ class Reader final : public platform::openapi::ClientResponseReader {
  public:
   static_assert(sizeof...(Replies) > 0, "an operation documents at least one reply");
   static constexpr const Description& kDescription = std::tuple_element_t<0, std::tuple<Replies...>>::kDescription;
-  static_assert(((&Replies::kDescription == &kDescription) && ...),
+  static_assert((SameOperation(Replies::kDescription, kDescription) && ...),
                 "every reply record of a reader must be declared with the reader's operation description");
 
   // The success replies in list order: the slots of the operation's result.
