@@ -94,8 +94,9 @@ TEST_F(VolumeModelsTest, VolumesValidatesEachPresentReferenceUntilTheFirstFailur
             nullptr);
   ASSERT_TRUE(list.Volumes.has_value());
   EXPECT_EQ(list.Volumes->size(), 4u);
-  EXPECT_EQ(ValidationText(list),
-            "validation failure list:\nvalidation failure list:\nname in body is required\nvolumeID in body is required");
+  EXPECT_EQ(
+      ValidationText(list),
+      "validation failure list:\nvalidation failure list:\nname in body is required\nvolumeID in body is required");
   EXPECT_EQ(ValidationText(Volumes{}), "validation failure list:\nvolumes in body is required");
 }
 

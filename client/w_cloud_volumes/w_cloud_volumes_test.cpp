@@ -98,10 +98,11 @@ class VolumesClientTest : public ::testing::Test {
          }},
         {"wcloudWvminstancesVolumesDelete", "DELETE", kAttachedPattern, kAttachedPath,
          [this] {
-           return OutcomeOf(client->WcloudWvminstancesVolumesDelete(
-               NewWcloudWvminstancesVolumesDeleteParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1").WithVolumeID(
-                   "v1"),
-               auth));
+           return OutcomeOf(client->WcloudWvminstancesVolumesDelete(NewWcloudWvminstancesVolumesDeleteParams()
+                                                                        .WithCloudInstanceID("c1")
+                                                                        .WithWvmInstanceID("i1")
+                                                                        .WithVolumeID("v1"),
+                                                                    auth));
          }},
         {"wcloudWvminstancesVolumesGet", "GET", kAttachedPattern, kAttachedPath,
          [this] {
@@ -151,8 +152,8 @@ TEST_F(VolumesClientTest, EveryOperationsRequestOnTheWire) {
   } cases[] = {
       {"getall",
        [&] {
-         client->WcloudCloudinstancesVolumesGetall(NewWcloudCloudinstancesVolumesGetallParams().WithCloudInstanceID("c 1"),
-                                                   auth);
+         client->WcloudCloudinstancesVolumesGetall(
+             NewWcloudCloudinstancesVolumesGetallParams().WithCloudInstanceID("c 1"), auth);
        },
        "GET", "/wcloud/v1/cloud-instances/c%201/volumes", false, ""},
       {"get with a slash in the id",
@@ -186,11 +187,10 @@ TEST_F(VolumesClientTest, EveryOperationsRequestOnTheWire) {
        "POST", kVolumesPath, true, ""},
       {"put with only the name",
        [&] {
-         client->WcloudCloudinstancesVolumesPut(NewWcloudCloudinstancesVolumesPutParams()
-                                                    .WithCloudInstanceID("c1")
-                                                    .WithVolumeID("v1")
-                                                    .WithBody(models::UpdateVolume{.Name = "renamed"}),
-                                                auth);
+         client->WcloudCloudinstancesVolumesPut(
+             NewWcloudCloudinstancesVolumesPutParams().WithCloudInstanceID("c1").WithVolumeID("v1").WithBody(
+                 models::UpdateVolume{.Name = "renamed"}),
+             auth);
        },
        "PUT", kVolumePath, true, "{\"name\":\"renamed\"}\n"},
       {"delete",
@@ -372,11 +372,10 @@ TEST_F(VolumesClientTest, CreateReadsTheAcceptedVolume) {
 
 TEST_F(VolumesClientTest, ChangeReadsTheChangedVolume) {
   Answer("PUT", kVolumePath, 200, R"({"volumeID":"v1","name":"renamed","size":20})");
-  auto got = client->WcloudCloudinstancesVolumesPut(NewWcloudCloudinstancesVolumesPutParams()
-                                                        .WithCloudInstanceID("c1")
-                                                        .WithVolumeID("v1")
-                                                        .WithBody(models::UpdateVolume{.Name = "renamed"}),
-                                                    auth);
+  auto got = client->WcloudCloudinstancesVolumesPut(
+      NewWcloudCloudinstancesVolumesPutParams().WithCloudInstanceID("c1").WithVolumeID("v1").WithBody(
+          models::UpdateVolume{.Name = "renamed"}),
+      auth);
   ASSERT_TRUE(got.has_value()) << ErrorText(got.error());
   EXPECT_EQ((*got)->Payload->Name, "renamed");
 }

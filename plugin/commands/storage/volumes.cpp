@@ -123,9 +123,9 @@ error Volumes::Create(const ParsedCommandLine& command_line) {
       .Shareable = command_line.Bool("shareable"),  // false is sent, not left out
       .Size = size,
   };
-  utils::SayProgressUnlessJSON(*this, command_line,
-                               "Creating volume {{.VolumeName}} under account {{.AccountName}} as user {{.Username}}...",
-                               {{"VolumeName", Entity(*name)}});
+  utils::SayProgressUnlessJSON(
+      *this, command_line, "Creating volume {{.VolumeName}} under account {{.AccountName}} as user {{.Username}}...",
+      {{"VolumeName", Entity(*name)}});
   auto params = utils::OnCloudInstance<ops::WcloudCloudinstancesVolumesPostParams>(Context).WithBody(std::move(body));
   auto reply = Client.WCloudVolumes->WcloudCloudinstancesVolumesPost(std::move(params), utils::Authorization(Context));
   return utils::FinishWithObject(
@@ -138,7 +138,8 @@ error Volumes::Delete(const ParsedCommandLine& command_line) {
   utils::SayProgress(*this, "Deleting volume {{.VolumeID}} under account {{.AccountName}} as user {{.Username}}...",
                      {{"VolumeID", Entity(*id)}});
   auto params = utils::OnCloudInstance<ops::WcloudCloudinstancesVolumesDeleteParams>(Context).WithVolumeID(*id);
-  auto reply = Client.WCloudVolumes->WcloudCloudinstancesVolumesDelete(std::move(params), utils::Authorization(Context));
+  auto reply =
+      Client.WCloudVolumes->WcloudCloudinstancesVolumesDelete(std::move(params), utils::Authorization(Context));
   return utils::FinishWithResult(*this, reply, T("Volume ID {{.VolumeID}} is deleted.", {{"VolumeID", *id}}),
                                  "Volume deletion failure, unknown error", "Failed to delete volume.");
 }
@@ -219,7 +220,8 @@ error Volumes::InstanceVolumes(const ParsedCommandLine& command_line) {
       *this, command_line,
       "Listing volumes attached to instance {{.Instance}} under account {{.AccountName}} as user {{.Username}}...",
       {{"Instance", Entity(*instance)}});
-  auto params = utils::OnCloudInstance<ops::WcloudWvminstancesVolumesGetallParams>(Context).WithWvmInstanceID(*instance);
+  auto params =
+      utils::OnCloudInstance<ops::WcloudWvminstancesVolumesGetallParams>(Context).WithWvmInstanceID(*instance);
   auto reply = Client.WCloudVolumes->WcloudWvminstancesVolumesGetall(std::move(params), utils::Authorization(Context));
   if (!reply) return utils::FailGotErrorAfter(kListFailed, reply.error(), UI);
 
