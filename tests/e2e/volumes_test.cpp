@@ -350,6 +350,24 @@ TEST_F(VolumesTest, ArgumentAndFlagChecksFailBeforeAnyRequest) {
   EXPECT_TRUE(harness_.Service().Requests().empty());
 }
 
+// The labels are translated at start-up in the host's locale, like the messages.
+TEST_F(VolumesTest, TablesAndLinesInTheHostLocale) {
+  std::string config = LoggedInHostConfig();
+  config.insert(config.size() - 2, ",\n  \"Locale\": \"de_DE\"");
+  harness_.WriteHostConfig(config);
+  Route("GET", kBase, 200, R"({"volumes":[]})");
+  const RunResult list = harness_.Run({"volumes"});
+  EXPECT_EQ(list.exit_code, 0) << list.err;
+  EXPECT_EQ(list.out,
+            "Datenträger werden unter dem Konto Demo Account als Benutzer user@example.com aufgelistet...\n"
+            "ID   Name   Profil   Status   Größe   Erstellt   Aktualisiert   Gemeinsam nutzbar   \n");
+
+  Route("POST", kAttached + "/vol-1", 200, "");
+  const RunResult attach = harness_.Run({"volume-attach", "vol-1", "--instance", "vm-1"});
+  EXPECT_EQ(attach.exit_code, 0) << attach.err;
+  EXPECT_TRUE(attach.out.ends_with("\nDatenträger-ID vol-1 ist an Instanz vm-1 angehängt.\n")) << attach.out;
+}
+
 TEST_F(VolumesTest, ASizeThatIsNotANumberIsIncorrectUsage) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"volume-create", "data", "--type", "ssd", "--size", "ten"},
