@@ -4,12 +4,17 @@
 // model is added here once and is then covered by all three.
 
 #include "models/cloud_instance_reference.h"
+#include "models/create_data_volume.h"
 #include "models/error.h"
 #include "models/ssh_key.h"
 #include "models/ssh_keys.h"
 #include "models/tenant.h"
 #include "models/tenant_create.h"
 #include "models/tenant_update.h"
+#include "models/update_volume.h"
+#include "models/volume.h"
+#include "models/volume_reference.h"
+#include "models/volumes.h"
 #include "models/wvm_instance.h"
 #include "models/wvm_instance_action.h"
 #include "models/wvm_instance_address.h"
@@ -31,6 +36,8 @@ using AllModels = platform::meta::TypeList<
     WVMInstanceUpdate, WVMInstanceUpdateResponse, WVMInstanceAction, WVMInstanceConsole, WVMInstancePassword,
     // tenants and SSH keys
     CloudInstanceReference, Tenant, TenantCreate, TenantUpdate, SSHKey, SSHKeys,
+    // volumes
+    Volume, Volumes, VolumeReference, CreateDataVolume, UpdateVolume,
     // errors
     Error>;
 

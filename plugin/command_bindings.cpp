@@ -1,6 +1,7 @@
 #include "plugin/command_bindings.h"
 
 #include "plugin/commands/compute/instances.h"
+#include "plugin/commands/storage/volumes.h"
 
 namespace wi::plugin {
 namespace {
@@ -21,6 +22,8 @@ CommandAction Bind() {
 std::map<std::string, CommandAction> MakeBindings() {
   using commands::compute::Instances;
   constexpr auto NewInstances = &commands::compute::NewInstances;
+  using commands::storage::Volumes;
+  constexpr auto NewVolumes = &commands::storage::NewVolumes;
   std::map<std::string, CommandAction> bindings = {
       {"instances", Bind<NewInstances, &Instances::List>()},
       {"instance", Bind<NewInstances, &Instances::Get>()},
@@ -32,6 +35,14 @@ std::map<std::string, CommandAction> MakeBindings() {
       {"instance-hard-reboot", Bind<NewInstances, &Instances::HardReboot>()},
       {"instance-soft-reboot", Bind<NewInstances, &Instances::SoftReboot>()},
       {"instance-get-console", Bind<NewInstances, &Instances::GetConsole>()},
+      {"volumes", Bind<NewVolumes, &Volumes::List>()},
+      {"volume", Bind<NewVolumes, &Volumes::Get>()},
+      {"volume-create", Bind<NewVolumes, &Volumes::Create>()},
+      {"volume-delete", Bind<NewVolumes, &Volumes::Delete>()},
+      {"volume-update", Bind<NewVolumes, &Volumes::Set>()},
+      {"volume-attach", Bind<NewVolumes, &Volumes::Attach>()},
+      {"volume-detach", Bind<NewVolumes, &Volumes::Detach>()},
+      {"instance-volumes", Bind<NewVolumes, &Volumes::InstanceVolumes>()},
   };
   return bindings;
 }

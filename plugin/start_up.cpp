@@ -7,6 +7,7 @@
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
 #include "plugin/commands/compute/labels.h"
+#include "plugin/commands/storage/labels.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/command_table.h"
 #include "sdk/i18n/i18n.h"
@@ -36,6 +37,7 @@ void InitProcess() {
   i18n::SetUp(HostLocale());
   metadata::InitCommandTable();
   commands::compute::InitLabels();
+  commands::storage::InitLabels();
 }
 
 }  // namespace wi::plugin

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "client/w_cloud_tenants/wcloud_tenants_get_responses.h"
+#include "client/w_cloud_volumes/w_cloud_volumes_client.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_delete_responses.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_get_responses.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_getall_responses.h"
@@ -24,9 +25,10 @@ namespace {
 namespace openapi = wi::platform::openapi;
 namespace vm = wi::client::w_cloud_w_vm_instances;
 namespace tenants = wi::client::w_cloud_tenants;
+namespace volumes = wi::client::w_cloud_volumes;
 
 // Documented statuses of the readers below, and a few that none documents.
-constexpr int kStatuses[] = {200, 201, 202, 204, 400, 401, 403, 404, 410, 500, 502, 503, 0, 999};
+constexpr int kStatuses[] = {200, 201, 202, 204, 400, 401, 403, 404, 410, 500, 502, 503, 0, 999, 409, 422};
 
 template <class SuccessRecord, class ReaderT>
 void Read(const openapi::ClientResponse& response) {
@@ -59,5 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Read<vm::WcloudWvminstancesGetallOK, vm::WcloudWvminstancesGetallReader>(response);
   Read<vm::WcloudWvminstancesDeleteOK, vm::WcloudWvminstancesDeleteReader>(response);
   Read<tenants::WcloudTenantsGetOK, tenants::WcloudTenantsGetReader>(response);
+  Read<volumes::WcloudCloudinstancesVolumesGetOK, volumes::WcloudCloudinstancesVolumesGetReader>(response);
+  Read<volumes::WcloudCloudinstancesVolumesGetallOK, volumes::WcloudCloudinstancesVolumesGetallReader>(response);
+  Read<volumes::WcloudCloudinstancesVolumesPostAccepted, volumes::WcloudCloudinstancesVolumesPostReader>(response);
+  Read<volumes::WcloudCloudinstancesVolumesPutOK, volumes::WcloudCloudinstancesVolumesPutReader>(response);
+  Read<volumes::WcloudCloudinstancesVolumesDeleteOK, volumes::WcloudCloudinstancesVolumesDeleteReader>(response);
+  Read<volumes::WcloudWvminstancesVolumesPostOK, volumes::WcloudWvminstancesVolumesPostReader>(response);
+  Read<volumes::WcloudWvminstancesVolumesDeleteAccepted, volumes::WcloudWvminstancesVolumesDeleteReader>(response);
   return 0;
 }

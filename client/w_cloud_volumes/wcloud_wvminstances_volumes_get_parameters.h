@@ -1,0 +1,18 @@
+#pragma once
+// The parameters of wcloud.wvminstances.volumes.get (reads one volume attached to a server instance).
+
+#include <optional>
+#include <string>
+
+#include "client/operation/params.h"
+
+namespace wi::client::w_cloud_volumes {
+
+#define WI_WCLOUD_WVMINSTANCES_VOLUMES_GET_PARAMS(X)         \
+  X(Path, std::string, CloudInstanceID, "cloud_instance_id") \
+  X(Path, std::string, WvmInstanceID, "wvm_instance_id")     \
+  X(Path, std::string, VolumeID, "volume_id")
+WI_OPERATION_PARAMS(WcloudWvminstancesVolumesGetParams, WI_WCLOUD_WVMINSTANCES_VOLUMES_GET_PARAMS)
+#undef WI_WCLOUD_WVMINSTANCES_VOLUMES_GET_PARAMS
+
+}  // namespace wi::client::w_cloud_volumes
