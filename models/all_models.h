@@ -6,6 +6,12 @@
 #include "models/cloud_instance_reference.h"
 #include "models/create_data_volume.h"
 #include "models/error.h"
+#include "models/ip_address_range.h"
+#include "models/network.h"
+#include "models/network_create.h"
+#include "models/network_reference.h"
+#include "models/network_update.h"
+#include "models/networks.h"
 #include "models/ssh_key.h"
 #include "models/ssh_keys.h"
 #include "models/tenant.h"
@@ -38,6 +44,8 @@ using AllModels = platform::meta::TypeList<
     CloudInstanceReference, Tenant, TenantCreate, TenantUpdate, SSHKey, SSHKeys,
     // volumes
     Volume, Volumes, VolumeReference, CreateDataVolume, UpdateVolume,
+    // networks
+    Network, NetworkReference, Networks, NetworkCreate, NetworkUpdate, IPAddressRange,
     // errors
     Error>;
 

@@ -1,6 +1,7 @@
 #include "plugin/command_bindings.h"
 
 #include "plugin/commands/compute/instances.h"
+#include "plugin/commands/network/networks.h"
 #include "plugin/commands/storage/volumes.h"
 
 namespace wi::plugin {
@@ -24,6 +25,8 @@ std::map<std::string, CommandAction> MakeBindings() {
   constexpr auto NewInstances = &commands::compute::NewInstances;
   using commands::storage::Volumes;
   constexpr auto NewVolumes = &commands::storage::NewVolumes;
+  using commands::network::Networks;
+  constexpr auto NewNetworks = &commands::network::NewNetworks;
   std::map<std::string, CommandAction> bindings = {
       {"instances", Bind<NewInstances, &Instances::List>()},
       {"instance", Bind<NewInstances, &Instances::Get>()},
@@ -43,6 +46,11 @@ std::map<std::string, CommandAction> MakeBindings() {
       {"volume-attach", Bind<NewVolumes, &Volumes::Attach>()},
       {"volume-detach", Bind<NewVolumes, &Volumes::Detach>()},
       {"instance-volumes", Bind<NewVolumes, &Volumes::InstanceVolumes>()},
+      {"networks", Bind<NewNetworks, &Networks::List>()},
+      {"network", Bind<NewNetworks, &Networks::Get>()},
+      {"network-create", Bind<NewNetworks, &Networks::Create>()},
+      {"network-delete", Bind<NewNetworks, &Networks::Delete>()},
+      {"network-update", Bind<NewNetworks, &Networks::Set>()},
   };
   return bindings;
 }

@@ -7,6 +7,7 @@
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
 #include "plugin/commands/compute/labels.h"
+#include "plugin/commands/network/labels.h"
 #include "plugin/commands/storage/labels.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/command_table.h"
@@ -38,6 +39,7 @@ void InitProcess() {
   metadata::InitCommandTable();
   commands::compute::InitLabels();
   commands::storage::InitLabels();
+  commands::network::InitLabels();
 }
 
 }  // namespace wi::plugin

@@ -1,0 +1,17 @@
+#pragma once
+// The parameters of wcloud.networks.delete (deletes a network).
+
+#include <optional>
+#include <string>
+
+#include "client/operation/params.h"
+
+namespace wi::client::w_cloud_networks {
+
+#define WI_WCLOUD_NETWORKS_DELETE_PARAMS(X)                  \
+  X(Path, std::string, CloudInstanceID, "cloud_instance_id") \
+  X(Path, std::string, NetworkID, "network_id")
+WI_OPERATION_PARAMS(WcloudNetworksDeleteParams, WI_WCLOUD_NETWORKS_DELETE_PARAMS)
+#undef WI_WCLOUD_NETWORKS_DELETE_PARAMS
+
+}  // namespace wi::client::w_cloud_networks

@@ -1,0 +1,26 @@
+#include "models/network_create.h"
+
+#include "models/field_codec.h"
+
+namespace wi::models {
+namespace {
+
+constinit AllowedValueTable kTypeValues{R"(["vlan","vxlan"])"};
+
+}  // namespace
+
+const ModelTable<NetworkCreate>& ModelTableOf(const NetworkCreate*) {
+  static const ModelTable<NetworkCreate> table{
+      "NetworkCreate",
+      {
+          Field<&NetworkCreate::Cidr, Rule::R>("Cidr", "cidr"),
+          Field<&NetworkCreate::DNSServers, Rule::N>("DNSServers", "dnsServers"),
+          Field<&NetworkCreate::Gateway, Rule::O>("Gateway", "gateway"),
+          Field<&NetworkCreate::IPAddressRanges, Rule::N>("IPAddressRanges", "ipAddressRanges"),
+          Field<&NetworkCreate::Name, Rule::O>("Name", "name"),
+          Field<&NetworkCreate::Type, Rule::R>("Type", "type").Allowed(kTypeValues),
+      }};
+  return table;
+}
+
+}  // namespace wi::models

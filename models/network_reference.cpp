@@ -1,0 +1,25 @@
+#include "models/network_reference.h"
+
+#include "models/field_codec.h"
+
+namespace wi::models {
+namespace {
+
+constinit AllowedValueTable kTypeValues{R"(["vlan","vxlan"])"};
+
+}  // namespace
+
+const ModelTable<NetworkReference>& ModelTableOf(const NetworkReference*) {
+  static const ModelTable<NetworkReference> table{
+      "NetworkReference",
+      {
+          Field<&NetworkReference::Href, Rule::R>("Href", "href"),
+          Field<&NetworkReference::Name, Rule::R>("Name", "name"),
+          Field<&NetworkReference::NetworkID, Rule::R>("NetworkID", "networkID"),
+          Field<&NetworkReference::Type, Rule::R>("Type", "type").Allowed(kTypeValues),
+          Field<&NetworkReference::VlanID, Rule::R>("VlanID", "vlanID"),
+      }};
+  return table;
+}
+
+}  // namespace wi::models
