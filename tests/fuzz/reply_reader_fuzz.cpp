@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "client/w_cloud_networks/wcloud_networks_delete_responses.h"
+#include "client/w_cloud_networks/wcloud_networks_get_responses.h"
+#include "client/w_cloud_networks/wcloud_networks_getall_responses.h"
+#include "client/w_cloud_networks/wcloud_networks_post_responses.h"
+#include "client/w_cloud_networks/wcloud_networks_put_responses.h"
 #include "client/w_cloud_tenants/wcloud_tenants_get_responses.h"
 #include "client/w_cloud_volumes/w_cloud_volumes_client.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_delete_responses.h"
@@ -26,6 +31,7 @@ namespace openapi = wi::platform::openapi;
 namespace vm = wi::client::w_cloud_w_vm_instances;
 namespace tenants = wi::client::w_cloud_tenants;
 namespace volumes = wi::client::w_cloud_volumes;
+namespace networks = wi::client::w_cloud_networks;
 
 // Documented statuses of the readers below, and a few that none documents.
 constexpr int kStatuses[] = {200, 201, 202, 204, 400, 401, 403, 404, 410, 500, 502, 503, 0, 999, 409, 422};
@@ -43,6 +49,21 @@ void Read(const openapi::ClientResponse& response) {
   auto record = std::any_cast<std::shared_ptr<SuccessRecord>>(&*result);
   WI_FUZZ_CHECK(record != nullptr && *record != nullptr, "the result is the success record");
   WI_FUZZ_CHECK(!(*record)->Error().empty(), "a success record prints its text");
+}
+
+// A reader with two success statuses: each fills the record of its own status.
+template <class OKRecord, class CreatedRecord, class ReaderT>
+void ReadEither(const openapi::ClientResponse& response) {
+  const ReaderT reader(nullptr);
+  auto result = reader.ReadResponse(response, *openapi::JSONConsumer());
+  if (!result) {
+    WI_FUZZ_CHECK(result.error() != nullptr && !result.error()->Error().empty(), "a failed read says why");
+    return;
+  }
+  const auto* ok = std::any_cast<std::shared_ptr<OKRecord>>(&*result);
+  const auto* created = std::any_cast<std::shared_ptr<CreatedRecord>>(&*result);
+  WI_FUZZ_CHECK((ok != nullptr) == (response.Code() == OKRecord::kCode), "a 200 gives the OK record");
+  WI_FUZZ_CHECK((created != nullptr) == (response.Code() == CreatedRecord::kCode), "a 201 gives the Created record");
 }
 
 }  // namespace
@@ -68,5 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Read<volumes::WcloudCloudinstancesVolumesDeleteOK, volumes::WcloudCloudinstancesVolumesDeleteReader>(response);
   Read<volumes::WcloudWvminstancesVolumesPostOK, volumes::WcloudWvminstancesVolumesPostReader>(response);
   Read<volumes::WcloudWvminstancesVolumesDeleteAccepted, volumes::WcloudWvminstancesVolumesDeleteReader>(response);
+  Read<networks::WcloudNetworksGetallOK, networks::WcloudNetworksGetallReader>(response);
+  Read<networks::WcloudNetworksGetOK, networks::WcloudNetworksGetReader>(response);
+  Read<networks::WcloudNetworksPutOK, networks::WcloudNetworksPutReader>(response);
+  Read<networks::WcloudNetworksDeleteOK, networks::WcloudNetworksDeleteReader>(response);
+  ReadEither<networks::WcloudNetworksPostOK, networks::WcloudNetworksPostCreated, networks::WcloudNetworksPostReader>(
+      response);
   return 0;
 }
