@@ -1,7 +1,10 @@
 #include "plugin/commands/network/networks.h"
 
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/w_cloud_networks/w_cloud_networks_client.h"
