@@ -34,9 +34,9 @@ TEST_F(NetworkModelsTest, UpdateWritesBothListsAndOnlyTheTextsThatAreSet) {
   EXPECT_EQ(Text(NetworkUpdate{.Name = "n"}), R"({"dnsServers":null,"ipAddressRanges":null,"name":"n"})");
   EXPECT_EQ(Text(NetworkUpdate{.Gateway = "", .Name = ""}),
             R"({"dnsServers":null,"gateway":"","ipAddressRanges":null,"name":""})");
-  EXPECT_EQ(Text(NetworkUpdate{.DNSServers = std::vector<std::string>{"a", "b"},
-                               .IPAddressRanges = Ranges{Range("1", "2")}}),
-            R"({"dnsServers":["a","b"],"ipAddressRanges":[{"endingIPAddress":"2","startingIPAddress":"1"}]})");
+  EXPECT_EQ(
+      Text(NetworkUpdate{.DNSServers = std::vector<std::string>{"a", "b"}, .IPAddressRanges = Ranges{Range("1", "2")}}),
+      R"({"dnsServers":["a","b"],"ipAddressRanges":[{"endingIPAddress":"2","startingIPAddress":"1"}]})");
 }
 
 TEST_F(NetworkModelsTest, CreateLeavesOutEmptyTextsAndTellsNullFromEmptyLists) {

@@ -114,8 +114,9 @@ TEST_F(NetworksTest, EveryOperationsRequestOnTheWire) {
     bool content_type;
     std::string body;
   } cases[] = {
-      {"getall", [&] { client->WcloudNetworksGetall(NewWcloudNetworksGetallParams().WithCloudInstanceID("c 1"), auth); },
-       "GET", "/wcloud/v1/cloud-instances/c%201/networks", false, ""},
+      {"getall",
+       [&] { client->WcloudNetworksGetall(NewWcloudNetworksGetallParams().WithCloudInstanceID("c 1"), auth); }, "GET",
+       "/wcloud/v1/cloud-instances/c%201/networks", false, ""},
       {"getall empty id", [&] { client->WcloudNetworksGetall(NewWcloudNetworksGetallParams(), auth); }, "GET",
        "/wcloud/v1/cloud-instances//networks", false, ""},
       {"get",
@@ -230,10 +231,10 @@ TEST_F(NetworksTest, UndocumentedStatusesAreTheUnknownError) {
     const char* path;
     int status;
   } cases[] = {
-      {"getall", "GET", kListPath, 404},     {"delete", "DELETE", kNetworkPath, 404},
+      {"getall", "GET", kListPath, 404},       {"delete", "DELETE", kNetworkPath, 404},
       {"delete", "DELETE", kNetworkPath, 409}, {"put", "PUT", kNetworkPath, 404},
-      {"put", "PUT", kNetworkPath, 409},     {"get", "GET", kNetworkPath, 410},
-      {"post", "POST", kListPath, 404},      {"post", "POST", kListPath, 202},
+      {"put", "PUT", kNetworkPath, 409},       {"get", "GET", kNetworkPath, 410},
+      {"post", "POST", kListPath, 404},        {"post", "POST", kListPath, 202},
       {"getall", "GET", kListPath, 503},
   };
   auto calls = Calls();
@@ -284,14 +285,14 @@ TEST_F(NetworksTest, ConflictNamesTheDuplicate) {
 
 TEST_F(NetworksTest, DeletePayloadIsWhatTheServiceSent) {
   Answer("DELETE", kNetworkPath, 200, "");
-  auto empty = client->WcloudNetworksDelete(
-      NewWcloudNetworksDeleteParams().WithCloudInstanceID("c1").WithNetworkID("n1"), auth);
+  auto empty =
+      client->WcloudNetworksDelete(NewWcloudNetworksDeleteParams().WithCloudInstanceID("c1").WithNetworkID("n1"), auth);
   ASSERT_TRUE(empty.has_value()) << ErrorText(empty.error());
   EXPECT_TRUE((*empty)->Payload.value.IsNull());
 
   Answer("DELETE", kNetworkPath, 200, "{}");
-  auto object = client->WcloudNetworksDelete(
-      NewWcloudNetworksDeleteParams().WithCloudInstanceID("c1").WithNetworkID("n1"), auth);
+  auto object =
+      client->WcloudNetworksDelete(NewWcloudNetworksDeleteParams().WithCloudInstanceID("c1").WithNetworkID("n1"), auth);
   ASSERT_TRUE(object.has_value()) << ErrorText(object.error());
   EXPECT_EQ((*object)->Payload.value.kind(), platform::json::Value::Kind::Object);
   EXPECT_EQ((*object)->Payload.value.Find("any"), nullptr);

@@ -16,8 +16,7 @@ WI_REPLY(WcloudNetworksDeleteBadRequest, kWcloudNetworksDelete, 400, models::Err
 WI_REPLY(WcloudNetworksDeleteGone, kWcloudNetworksDelete, 410, models::Error)
 WI_REPLY(WcloudNetworksDeleteInternalServerError, kWcloudNetworksDelete, 500, models::Error)
 
-using WcloudNetworksDeleteReader =
-    operation::Reader<WcloudNetworksDeleteOK, WcloudNetworksDeleteBadRequest, WcloudNetworksDeleteGone,
-                      WcloudNetworksDeleteInternalServerError>;
+using WcloudNetworksDeleteReader = operation::Reader<WcloudNetworksDeleteOK, WcloudNetworksDeleteBadRequest,
+                                                     WcloudNetworksDeleteGone, WcloudNetworksDeleteInternalServerError>;
 
 }  // namespace wi::client::w_cloud_networks

@@ -15,7 +15,7 @@ WI_REPLY(WcloudNetworksGetallOK, kWcloudNetworksGetall, 200, models::Networks)
 WI_REPLY(WcloudNetworksGetallBadRequest, kWcloudNetworksGetall, 400, models::Error)
 WI_REPLY(WcloudNetworksGetallInternalServerError, kWcloudNetworksGetall, 500, models::Error)
 
-using WcloudNetworksGetallReader = operation::Reader<WcloudNetworksGetallOK, WcloudNetworksGetallBadRequest,
-                                                     WcloudNetworksGetallInternalServerError>;
+using WcloudNetworksGetallReader =
+    operation::Reader<WcloudNetworksGetallOK, WcloudNetworksGetallBadRequest, WcloudNetworksGetallInternalServerError>;
 
 }  // namespace wi::client::w_cloud_networks

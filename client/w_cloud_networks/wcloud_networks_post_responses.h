@@ -8,8 +8,8 @@
 
 namespace wi::client::w_cloud_networks {
 
-inline constexpr operation::Description kWcloudNetworksPost{
-    "wcloud.networks.post", "POST", "/wcloud/v1/cloud-instances/{cloud_instance_id}/networks"};
+inline constexpr operation::Description kWcloudNetworksPost{"wcloud.networks.post", "POST",
+                                                            "/wcloud/v1/cloud-instances/{cloud_instance_id}/networks"};
 
 WI_REPLY(WcloudNetworksPostOK, kWcloudNetworksPost, 200, models::Network)
 WI_REPLY(WcloudNetworksPostCreated, kWcloudNetworksPost, 201, models::Network)

@@ -161,7 +161,7 @@ error Networks::Create(const ParsedCommandLine& command_line) {
   body.Type = std::move(options.network_type);  // sent as typed; the service judges it
   body.IPAddressRanges = AsBodyRanges(std::move(*ranges));
   body.DNSServers = std::move(options.dns_servers);  // an empty list, never null
-  body.Gateway = std::move(options.gateway);          // left out of the body when empty
+  body.Gateway = std::move(options.gateway);         // left out of the body when empty
 
   utils::SayProgressUnlessJSON(
       *this, command_line, "Creating network {{.NetworkName}} under account {{.AccountName}} as user {{.Username}}...",
@@ -212,9 +212,9 @@ error Networks::Set(const ParsedCommandLine& command_line) {
     body.IPAddressRanges = AsBodyRanges(std::move(*ranges));
   }
 
-  utils::SayProgressUnlessJSON(*this, command_line,
-                               "Updating network {{.NetworkID}} under account {{.AccountName}} as user {{.Username}}...",
-                               {{"NetworkID", Entity(*id)}});
+  utils::SayProgressUnlessJSON(
+      *this, command_line, "Updating network {{.NetworkID}} under account {{.AccountName}} as user {{.Username}}...",
+      {{"NetworkID", Entity(*id)}});
   auto params =
       utils::OnCloudInstance<ops::WcloudNetworksPutParams>(Context).WithNetworkID(*id).WithBody(std::move(body));
   auto reply = Client.WCloudNetworks->WcloudNetworksPut(std::move(params), utils::Authorization(Context));
