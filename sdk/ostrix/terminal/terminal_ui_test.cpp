@@ -129,6 +129,11 @@ TEST(Ask, InputWithoutFinalLineFeedIsAReadFailure) {
   EXPECT_EQ(s.out.Text(), "Name> ");
 }
 
+TEST(Ask, TrimsUnicodeWhiteSpace) {
+  ScriptedUI s("\u3000value\u00A0\r\n");
+  EXPECT_EQ(s.ui.Ask("A").value_or("?"), "value");
+}
+
 TEST(Ask, ReadsOnlyItsOwnLine) {
   ScriptedUI s("first\nsecond\n");
   EXPECT_EQ(s.ui.Ask("A").value_or("?"), "first");
