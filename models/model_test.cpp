@@ -253,6 +253,12 @@ TEST(ValidateTest, RequiredAllowedValuesAndDates) {
   ASSERT_NE(unknown, nullptr);
   EXPECT_EQ(unknown->Error(), "validation failure list:\ndate-time is an invalid type name");
   EXPECT_EQ(platform::errors::As<ValidationFailureList>(unknown)->Code(), 422);
+  const auto& unknown_errors = platform::errors::As<ValidationFailureList>(unknown)->Errors();
+  ASSERT_EQ(unknown_errors.size(), 1u);
+  const auto* unknown_failure = platform::errors::As<ValidationFailure>(unknown_errors[0]);
+  ASSERT_NE(unknown_failure, nullptr);
+  EXPECT_EQ(unknown_failure->In(), "body");
+  EXPECT_EQ(unknown_failure->Name(), "");
 }
 
 TEST(ValidateTest, NestedListFailurePrintsThreeLinesAndStopsAtTheFirstItem) {
