@@ -242,6 +242,32 @@ TEST_F(HostRecord, ExistingFileKeepsItsModeOnSave) {
   EXPECT_NE(ReadAll(path()).find("\"CloudType\": \"public\""), std::string::npos);
 }
 
+// A repository is found by its name under simple case folding.
+TEST_F(HostRecord, PluginRepoNamesCompareBySimpleCaseFolding) {
+  auto config = Make();
+  config->SetPluginRepo({"\u0130zmir", "https://tr"});
+  config->SetPluginRepo({"Self-Service", "https://s"});
+  config->SetPluginRepo({"\u03A3\u03A3", "https://el"});
+  struct Case {
+    const char* name;
+    const char* url;  // nullptr: not found
+  } cases[] = {
+      {"\u017Felf-\u017Fervice", "https://s"},
+      {"SELF-SERVICE", "https://s"},
+      {"\u03C3\u03C2", "https://el"},
+      {"izmir", nullptr},
+      {"\u0130ZM\u0130R", nullptr},
+      {"\u0130zmir", "https://tr"},
+  };
+  for (const auto& c : cases) {
+    auto [repo, found] = config->PluginRepo(c.name);
+    EXPECT_EQ(found, c.url != nullptr) << c.name;
+    if (c.url != nullptr) {
+      EXPECT_EQ(repo.URL, c.url) << c.name;
+    }
+  }
+}
+
 TEST_F(HostRecord, PluginRepoListOperations) {
   auto config = Make();
   config->SetPluginRepo({"CF-Community", "https://one"});
