@@ -179,9 +179,11 @@ std::string CFloat(char verb, const Spec& spec, double d) {
   if (spec.sharp) format += '#';
   if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
   format += verb == 'x' ? 'a' : verb == 'X' ? 'A' : verb;
-  char buffer[1200];
-  const int n = std::snprintf(buffer, sizeof buffer, format.c_str(), d);
-  std::string out(buffer, n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
+  const int n = std::snprintf(nullptr, 0, format.c_str(), d);
+  if (n <= 0) return std::string();
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), format.c_str(), d);
+  out.resize(static_cast<std::size_t>(n));
   if (verb == 'x' || verb == 'X') {
     const std::size_t p = out.find_last_of("pP");
     if (p != std::string::npos && out.size() - p == 3) out.insert(p + 2, "0");

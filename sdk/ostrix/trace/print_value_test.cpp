@@ -66,6 +66,7 @@ TEST(FormatPrintf, GoVerbsFlagsWidthsAndPrecisions) {
       {"%f|%5.1f|%05f|%+f", {inf, std::nan(""), -inf, inf}, "+Inf|  NaN| -Inf|+Inf"},
       {"%x %b %b", {1.0, 1.0, -0.5}, "0x1p+00 4503599627370496p-52 -4503599627370496p-53"},
       {"%5%|%v", {7}, "%|7"},
+      {"%.30f|%.3e", {0.1, 1e300}, "0.100000000000000005551115123126|1.000e+300"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPrintf(c.format, c.values), c.want) << c.format;
 }
