@@ -64,10 +64,11 @@ class DateTimeScanner {
     return true;
   }
 
-  // An optional fraction of one to nine digits, as nanoseconds.
+  // An optional fraction of one to nine digits, as nanoseconds; a comma may
+  // stand for the full stop, as RFC 3339's ISO 8601 base allows.
   bool Fraction(int& nanosecond) {
     nanosecond = 0;
-    if (rest_.size() < 2 || rest_[0] != '.' || rest_[1] < '0' || rest_[1] > '9') return true;
+    if (rest_.size() < 2 || (rest_[0] != '.' && rest_[0] != ',') || rest_[1] < '0' || rest_[1] > '9') return true;
     std::size_t n = 1;
     while (n < rest_.size() && rest_[n] >= '0' && rest_[n] <= '9') ++n;
     const std::size_t digits = n - 1;
@@ -91,7 +92,10 @@ class DateTimeScanner {
     if (!Number(2, "Z07:00", hours)) return false;
     rest_.remove_prefix(1);
     if (!Number(2, "Z07:00", minutes)) return false;
-    if (hours > 23 || minutes > 59) return Fail("time zone offset out of range");
+    // The forms set no range for the offset's two-digit hours (+24:00 is read
+    // and written back as it stands); minutes past 59 would be written back as
+    // another text, which would not read again.
+    if (minutes > 59) return Fail("time zone offset minute out of range");
     offset_minutes = (negative ? -1 : 1) * (hours * 60 + minutes);
     return true;
   }

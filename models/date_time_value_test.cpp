@@ -22,6 +22,12 @@ TEST(DateTimeValueTest, ReadFormsAreWrittenBackWithThreeTruncatedDigitsAndTheirO
       {"2019-03-01T12:30:05-00:00", "2019-03-01T12:30:05.000Z"},
       {"2020-02-29T23:59:59Z", "2020-02-29T23:59:59.000Z"},
       {"", "1970-01-01T00:00:00.000Z"},
+      // A comma before the fraction; offsets beyond a day's hours.
+      {"2019-03-01T12:30:05,123Z", "2019-03-01T12:30:05.123Z"},
+      {"2019-03-01T12:30:05,123456+01:00", "2019-03-01T12:30:05.123+01:00"},
+      {"2019-03-01T12:30:05,5-01:00", "2019-03-01T12:30:05.500-01:00"},
+      {"2019-03-01T12:30:05+24:00", "2019-03-01T12:30:05.000+24:00"},
+      {"2019-03-01T12:30:05.25+99:59", "2019-03-01T12:30:05.250+99:59"},
   };
   for (const auto& c : cases) {
     auto v = DateTimeValue::Parse(c.in);
@@ -48,6 +54,8 @@ TEST(DateTimeValueTest, TextsOutsideTheFormsFailWithTheParserError) {
       {"2019-03-01T24:30:05Z", "hour out of range"},
       {"2019-03-01T12:30:05Zjunk", R"(extra text: "junk")"},
       {"2019-03-01T12:30:05+2:00", R"(cannot parse "+2:00" as "Z07:00")"},
+      {"2019-03-01T12:30:05-23:60", R"(parsing time "2019-03-01T12:30:05-23:60": time zone offset minute out of range)"},
+      {"2019-03-01T12:30:05;123Z", R"(cannot parse ";123Z" as "Z07:00")"},
       {"yesterday", R"(cannot parse "yesterday" as "2006")"},
   };
   for (const auto& c : cases) {

@@ -130,7 +130,7 @@ TEST(ReadTest, BadInputFailsTheWholeReadWithAClearError) {
     const char* error;
   } cases[] = {
       {R"({"memory":"4"})", "json: cannot unmarshal string into Go struct field WVMInstance.memory of type float64"},
-      {R"({"memory":1e400})", "json: number 1e400 is out of the double range"},
+      {R"({"memory":1e400})", "json: cannot unmarshal number 1e400 into Go struct field WVMInstance.memory of type float64"},
       {R"({"imageID":5})", "json: cannot unmarshal number into Go struct field WVMInstance.imageID of type string"},
       {R"({"networkIDs":"a"})",
        "json: cannot unmarshal string into Go struct field WVMInstance.networkIDs of type []string"},
@@ -253,6 +253,12 @@ TEST(ValidateTest, RequiredAllowedValuesAndDates) {
   ASSERT_NE(unknown, nullptr);
   EXPECT_EQ(unknown->Error(), "validation failure list:\ndate-time is an invalid type name");
   EXPECT_EQ(platform::errors::As<ValidationFailureList>(unknown)->Code(), 422);
+  const auto& unknown_errors = platform::errors::As<ValidationFailureList>(unknown)->Errors();
+  ASSERT_EQ(unknown_errors.size(), 1u);
+  const auto* unknown_failure = platform::errors::As<ValidationFailure>(unknown_errors[0]);
+  ASSERT_NE(unknown_failure, nullptr);
+  EXPECT_EQ(unknown_failure->In(), "body");
+  EXPECT_EQ(unknown_failure->Name(), "");
 }
 
 TEST(ValidateTest, NestedListFailurePrintsThreeLinesAndStopsAtTheFirstItem) {

@@ -80,12 +80,9 @@ class Runner {
   error Run(const std::vector<std::string>& arguments) {
     const std::vector<std::string> words(arguments.empty() ? arguments.begin() : arguments.begin() + 1,
                                          arguments.end());
+    // Both names of an application flag may be given ("-v --version"): the
+    // check for two forms belongs to a command's flags only.
     FlagParse parsed = ParseFlags(app_flags_, words);
-    if (error twice = CheckSingleForm(parsed.flags)) {
-      out_ << twice->Error() << "\n\n";
-      ShowAppHelp();
-      return UsageError(twice);
-    }
     if (parsed.parse_error) {
       out_ << "Incorrect Usage.\n\n";
       ShowAppHelp();
@@ -121,15 +118,16 @@ class Runner {
 
   error RunCommand(const Command& command, const std::vector<std::string>& words) {
     CommandLineParse parsed = ParseCommandLine(command, words);
-    if (parsed.twice) {
-      out_ << parsed.twice->Error() << "\n\n";
-      ShowCommandHelp(command.Name);
-      return UsageError(parsed.twice);
-    }
+    // A flag that does not parse is reported before two forms of one flag.
     if (parsed.parse_error) {
       out_ << "Incorrect Usage.\n\n";
       ShowCommandHelp(command.Name);
       return UsageError(parsed.parse_error);
+    }
+    if (parsed.twice) {
+      out_ << parsed.twice->Error() << "\n\n";
+      ShowCommandHelp(command.Name);
+      return UsageError(parsed.twice);
     }
     const ParsedCommandLine& line = parsed.line;
     if (line.Bool("help")) {

@@ -343,8 +343,32 @@ TEST_F(AppTest, TwoFormsOfOneFlag) {
   EXPECT_EQ(o.out.rfind("Cannot use two forms of the same flag: help h\n\nNAME:\n   demo show - ", 0), 0u) << o.out;
   EXPECT_FALSE(o.seen.has_value());
   EXPECT_FALSE(o.exited);
-  Outcome app_level = Run({"-v", "--version"});
-  EXPECT_EQ(app_level.out.rfind("Cannot use two forms of the same flag: version v\n\nNAME:\n   demo - ", 0), 0u);
+}
+
+// The application flags may be given under both names; a command's flag that
+// does not parse is a usage error even after both forms of the help flag.
+TEST_F(AppTest, ApplicationFlagsInBothFormsAndUsageErrorFirst) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string out_start;
+    bool usage_error;
+  } cases[] = {
+      {{"-v", "--version"}, "demo version 1.2.3\n", false},
+      {{"--version", "-v"}, "demo version 1.2.3\n", false},
+      {{"--help", "-h"}, kAppHelp, false},
+      {{"-h", "--help", "-v", "--version"}, kAppHelp, false},
+      {{"show", "--help", "-h", "--bogus"}, "Incorrect Usage.\n\nNAME:\n   demo show - ", true},
+      {{"show", "-h", "--help", "--json=maybe"}, "Incorrect Usage.\n\nNAME:\n   demo show - ", true},
+      {{"show", "--help", "-h", "--json"}, "Cannot use two forms of the same flag: help h\n\nNAME:\n   demo show - ",
+       true},
+  };
+  for (const Case& c : cases) {
+    Outcome o = Run(c.words, nullptr, 1);
+    EXPECT_EQ(o.out.rfind(c.out_start, 0), 0u) << c.words[0] << c.words[1] << "\n" << o.out;
+    EXPECT_EQ(o.exited, c.usage_error) << c.words[0] << c.words[1];
+    EXPECT_EQ(o.status, c.usage_error ? 1 : 0) << c.words[0] << c.words[1];
+    EXPECT_FALSE(o.seen.has_value()) << "the action must not run";
+  }
 }
 
 // What the action sees for a command line.

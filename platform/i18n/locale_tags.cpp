@@ -52,6 +52,12 @@ bool KnowsPluralRules(std::string_view tag) {
 
 std::vector<std::string> ParseLocaleTags(std::string_view text) {
   std::vector<std::string> tags;
+  // A text without any separator is taken whole, blanks included, as one tag.
+  if (text.find_first_of(",;.") == std::string_view::npos) {
+    std::string tag = NormalizeTag(text);
+    if (!tag.empty() && KnowsPluralRules(tag)) tags.push_back(std::move(tag));
+    return tags;
+  }
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = text.find_first_of(",;.", start);

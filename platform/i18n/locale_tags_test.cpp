@@ -16,6 +16,24 @@ TEST(LocaleTags, ParseSplitsTrimsNormalizesAndKeepsKnownLanguages) {
   EXPECT_EQ(ParseLocaleTags("nl_NL"), V{"nl-nl"});
 }
 
+// Blanks are trimmed from the pieces between separators; a text without any
+// separator is one tag as it stands.
+TEST(LocaleTags, TextWithoutSeparatorsIsOneWholeTag) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    V tags;
+  } cases[] = {
+      {"de_DE", {"de-de"}},
+      {" de_DE", {}},
+      {"de_DE ", {"de-de "}},
+      {"de_DE ,", {"de-de"}},
+      {" ", {}},
+      {"\tja", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseLocaleTags(c.text), c.tags) << "[" << c.text << "]";
+}
+
 TEST(LocaleTags, MatchingTagsShortestFirst) {
   using V = std::vector<std::string>;
   EXPECT_EQ(MatchingTags("zh-hans-cn"), (V{"zh", "zh-hans", "zh-hans-cn"}));

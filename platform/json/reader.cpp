@@ -29,9 +29,13 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
  public:
   bool null() override { return Add(Value::Null()); }
   bool boolean(bool v) override { return Add(Value::Bool(v)); }
-  bool number_integer(number_integer_t v) override { return Add(Value::NumberText(std::to_string(v))); }
-  bool number_unsigned(number_unsigned_t v) override { return Add(Value::NumberText(std::to_string(v))); }
-  bool number_float(number_float_t, const string_t& text) override { return Add(Value::NumberText(text)); }
+  // The parser gives integer literals as values, not texts. JSON integers have
+  // no leading zeros, so the value's decimal form is the text, except for -0:
+  // only a literal with a minus sign arrives here, and the only one whose value
+  // is 0 is "-0".
+  bool number_integer(number_integer_t v) override { return AddNumber(v == 0 ? "-0" : std::to_string(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return AddNumber(std::to_string(v)); }
+  bool number_float(number_float_t, const string_t& text) override { return AddNumber(text); }
   bool string(string_t& v) override { return Add(Value::String(std::move(v))); }
   bool binary(binary_t&) override { return false; }  // not produced by the JSON text parser
 
@@ -55,6 +59,10 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
 
   const std::optional<std::string>& overflow() const { return overflow_; }
 
+  // The texts of number literals beyond the double range, by their place among
+  // the text's numbers; Parse blanks them out so that the parser can read on.
+  void KeepOutOfRange(std::vector<std::pair<std::size_t, std::string>> texts) { out_of_range_ = std::move(texts); }
+
   bool too_deep() const { return too_deep_; }
   std::size_t position() const { return position_; }
   const std::string& message() const { return message_; }
@@ -76,6 +84,13 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
     keys_.pop_back();
     return Add(std::move(done));
   }
+  bool AddNumber(std::string text) {
+    const std::size_t ordinal = numbers_seen_++;
+    if (next_out_of_range_ < out_of_range_.size() && out_of_range_[next_out_of_range_].first == ordinal) {
+      text = std::move(out_of_range_[next_out_of_range_++].second);
+    }
+    return Add(Value::NumberText(std::move(text)));
+  }
   bool Add(Value v) {
     if (open_.empty()) {
       root_ = std::move(v);
@@ -92,6 +107,9 @@ class ValueBuilder final : public nlohmann::json_sax<nlohmann::json> {
   Value root_;
   bool too_deep_ = false;
   std::optional<std::string> overflow_;
+  std::vector<std::pair<std::size_t, std::string>> out_of_range_;
+  std::size_t next_out_of_range_ = 0;
+  std::size_t numbers_seen_ = 0;
   std::size_t position_ = 0;
   std::string message_;
 };
@@ -163,8 +181,133 @@ long long DecimalMagnitude(std::string_view t) {
   return magnitude;
 }
 
+// Whether a number literal's magnitude is too large for a double (too small
+// ones read as zero).
+bool IsBeyondDoubleRange(std::string_view literal) {
+  double value = 0;
+  const auto result = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+  return (result.ec == std::errc::result_out_of_range && DecimalMagnitude(literal) >= 0) ||
+         (result.ec == std::errc() && !std::isfinite(value));
+}
+
+// Whether t is a number literal by the JSON grammar.
+bool IsNumberLiteral(std::string_view t) {
+  std::size_t i = t.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - from;
+  };
+  const std::size_t start = i;
+  const std::size_t int_digits = digits();
+  if (int_digits == 0 || (int_digits > 1 && t[start] == '0')) return false;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (digits() == 0) return false;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == t.size();
+}
+
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// The UTF-16 unit of the escape \uXXXX at text[at], or -1 when there is none.
+int EscapedUnit(std::string_view text, std::size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+  int unit = 0;
+  for (std::size_t i = at + 2; i < at + 6; ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
+bool IsHighSurrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// What the parser refuses but a JSON text may hold: a surrogate escape that is
+// not half of a pair (it reads as U+FFFD), and a number beyond the double range
+// (it keeps its text; a reader that needs its double fails there). Both are
+// rewritten in place with texts of the same length, so the parser's positions
+// stay those of the original text: the escape becomes \ufffd, the number a 0
+// followed by blanks, its text kept by its place among the text's numbers.
+struct MendedText {
+  std::string text;
+  std::vector<std::pair<std::size_t, std::string>> out_of_range;
+  bool changed = false;
+};
+
+MendedText MendForParser(std::string_view in) {
+  MendedText mended{std::string(in), {}, false};
+  std::size_t ordinal = 0;
+  std::size_t i = 0;
+  while (i < in.size()) {
+    const char c = in[i];
+    if (c == '"') {
+      for (++i; i < in.size() && in[i] != '"';) {
+        if (in[i] != '\\') {
+          ++i;
+          continue;
+        }
+        const int unit = EscapedUnit(in, i);
+        if (unit < 0) {
+          i += 2;  // any other escape, including an escaped quote
+          continue;
+        }
+        if (IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(in, i + 6))) {
+          i += 12;
+          continue;
+        }
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+          mended.text.replace(i, 6, "\\ufffd");
+          mended.changed = true;
+        }
+        i += 6;
+      }
+      ++i;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t end = i;
+      while (end < in.size() && IsNumberChar(in[end])) ++end;
+      const std::string_view literal = in.substr(i, end - i);
+      if (IsNumberLiteral(literal) && IsBeyondDoubleRange(literal)) {
+        mended.out_of_range.emplace_back(ordinal, std::string(literal));
+        mended.text.replace(i, literal.size(), "0" + std::string(literal.size() - 1, ' '));
+        mended.changed = true;
+      }
+      ++ordinal;
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return mended;
+}
+
 char32_t Fold(char32_t r) {
   return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(r)));
+}
+
+// The error of a parse that builder saw fail on a text of input_size bytes.
+std::unexpected<error> Failure(const ValueBuilder& builder, std::size_t input_size) {
+  if (builder.too_deep()) {
+    return errors::Fail("invalid JSON: nesting exceeds " + std::to_string(kMaxNesting) + " levels");
+  }
+  if (builder.overflow()) {
+    return errors::Fail("json: number " + *builder.overflow() + " is out of the double range");
+  }
+  if (builder.position() > input_size) {  // the text ended inside a value
+    return errors::Fail(kEndOfInput);
+  }
+  return errors::Fail(Describe(builder.message()));
 }
 
 }  // namespace
@@ -178,23 +321,29 @@ Result<Value> Parse(std::string_view text, ParseMode mode) {
 
   ValueBuilder builder;
   bool ok = false;
-  try {
-    ok = nlohmann::json::sax_parse(input.begin(), input.end(), &builder, nlohmann::json::input_format_t::json,
-                                   mode == ParseMode::Whole);
-  } catch (const std::exception& ex) {
-    return errors::Fail(std::string("invalid JSON: ") + ex.what());
-  }
+  const auto run = [&](std::string_view source, ValueBuilder& sink) -> error {
+    try {
+      ok = nlohmann::json::sax_parse(source.begin(), source.end(), &sink, nlohmann::json::input_format_t::json,
+                                     mode == ParseMode::Whole);
+    } catch (const std::exception& ex) {
+      return errors::New(std::string("invalid JSON: ") + ex.what());
+    }
+    return nullptr;
+  };
+  if (error err = run(input, builder)) return errors::Fail(err);
   if (ok) return builder.take();
-  if (builder.too_deep()) {
-    return errors::Fail("invalid JSON: nesting exceeds " + std::to_string(kMaxNesting) + " levels");
+  // Rare texts the parser refuses are mended and read once more.
+  if (!builder.too_deep()) {
+    MendedText mended = MendForParser(input);
+    if (mended.changed) {
+      ValueBuilder again;
+      again.KeepOutOfRange(std::move(mended.out_of_range));
+      if (error err = run(mended.text, again)) return errors::Fail(err);
+      if (ok) return again.take();
+      return Failure(again, mended.text.size());
+    }
   }
-  if (builder.overflow()) {
-    return errors::Fail("json: number " + *builder.overflow() + " is out of the double range");
-  }
-  if (builder.position() > input.size()) {  // the text ended inside a value
-    return errors::Fail(kEndOfInput);
-  }
-  return errors::Fail(Describe(builder.message()));
+  return Failure(builder, input.size());
 }
 
 bool IsEndOfInput(const error& err) { return errors::As<EndOfInputError>(err) != nullptr; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/json/writer.h"
 
 namespace wi::platform::json {
@@ -55,14 +57,68 @@ TEST(ParseTest, BadInputGivesClearErrors) {
       {"nul x", "invalid JSON"},
       {"{\"a\":\"\x01\"}", "invalid JSON"},
       {"[01]", "invalid JSON"},
-      {R"({"n": [1e400]})", "json: number 1e400 is out of the double range"},
-      {"-1e309", "json: number -1e309 is out of the double range"},
+      {"[-01e999]", "invalid JSON"},
+      {R"({"a": 1e400 "b"})", "invalid JSON at line 1, column 15"},
+      {R"(["\ud83d\u00")", "must be followed by 4 hex digits"},
   };
   for (const auto& c : cases) {
     const auto v = Parse(c.text);
     ASSERT_FALSE(v.has_value()) << c.text;
     EXPECT_NE(v.error()->Error().find(c.contains), std::string::npos) << c.text << " -> " << v.error()->Error();
   }
+}
+
+// Number literals keep the text they were written with, -0 and numbers beyond
+// the double range included (a reader that needs the double fails there).
+TEST(ParseTest, NumbersKeepTheirText) {
+  struct Case {
+    const char* text;
+    const char* written;
+  } cases[] = {
+      {"-0", "-0"},
+      {"[-0, 0, -0.0, -0e0]", "[-0,0,-0.0,-0e0]"},
+      {R"({"n": [1e400], "m": -1e309, "k": 7})", R"({"n":[1e400],"m":-1e309,"k":7})"},
+      {"[1e400, 2, \"\\ud83d\", 1E+999, -0]", "[1e400,2,\"\uFFFD\",1E+999,-0]"},
+  };
+  for (const auto& c : cases) {
+    for (ParseMode mode : {ParseMode::Whole, ParseMode::FirstValue}) {
+      const auto v = Parse(c.text, mode);
+      ASSERT_TRUE(v.has_value()) << c.text << " -> " << v.error()->Error();
+      EXPECT_EQ(Marshal(*v).value(), c.written) << c.text;
+    }
+  }
+  EXPECT_FALSE(ToDouble(Parse("[1e400]")->Items()[0].Text()).has_value());
+  const auto negative_zero = ToDouble(Parse("-0")->Text());
+  ASSERT_TRUE(negative_zero.has_value());
+  EXPECT_TRUE(std::signbit(*negative_zero));
+}
+
+// A surrogate escape that is not half of a pair reads as U+FFFD; a pair reads
+// as its character.
+TEST(ParseTest, LoneSurrogateEscapesReadAsReplacementCharacter) {
+  struct Case {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {R"("\ud83d")", "\xEF\xBF\xBD"},
+      {R"("\uDE00")", "\xEF\xBF\xBD"},
+      {R"("a\ud83dz")", "a\xEF\xBF\xBDz"},
+      {R"("\ud83d\u0041")", "\xEF\xBF\xBD" "A"},
+      {R"("\ud83d\ud83d\ude00")", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+      {R"("\ude00\ud83d")", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {R"("\\ud83d")", "\\ud83d"},
+      {R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : cases) {
+    const auto v = Parse(c.text);
+    ASSERT_TRUE(v.has_value()) << c.text << " -> " << v.error()->Error();
+    EXPECT_EQ(v->Text(), c.read) << c.text;
+  }
+  const auto member = Parse(R"({"k\udc00": ["\ud800", 1e999]})");
+  ASSERT_TRUE(member.has_value()) << member.error()->Error();
+  EXPECT_EQ(member->Members()[0].first, "k\xEF\xBF\xBD");
+  EXPECT_EQ(member->Members()[0].second.Items()[0].Text(), "\xEF\xBF\xBD");
+  EXPECT_EQ(member->Members()[0].second.Items()[1].Text(), "1e999");
 }
 
 TEST(ParseTest, BlankTextIsEndOfInput) {

@@ -87,5 +87,52 @@ TEST(MessageFiles, FailedReadsTheSameInBothSetsAndIsTheOnlySharedId) {
   }
 }
 
+// Terms a fluent speaker expects, and the ones that read as translated word
+// for word.
+TEST(MessageFiles, TranslationsUseTheIdiomaticTerms) {
+  struct Case {
+    bool sdk;
+    const char* locale;
+    const char* id;
+    const char* contains;  // nullptr: no requirement
+    const char* lacks;     // nullptr: no requirement
+  } cases[] = {
+      {true, "pt_BR", "Please enter a valid floating number.", "ponto flutuante", "vírgula"},
+      {false, "pt_BR", "Soft Restart the operating system of an instance", "suave", "forma normal"},
+      {false, "de_DE", "IMAGE_ID: The unique identifier of the image", "des Images", nullptr},
+      {false, "de_DE", "Create a copy of an image from the image catalog in this account", "eines Images", nullptr},
+      {false, "de_DE", "Operating system image ID", "Betriebssystemimages", nullptr},
+      {false, "de_DE", "Failing with error: ", "Abbruch mit Fehler", "Fehlschlag"},
+      {true, "zh_Hant", "Elapsed:", "經過時間", nullptr},
+      {false, "zh_Hant", "Unable to fetch details for image {{.ImageID}}", "擷取", "提取"},
+      {true, "zh_Hant", "Unable to save plugin config: ", "設定", "配置"},
+      {false, "zh_Hans", "List all images for this account", "账户", "帐户"},
+      {true, "zh_Hans", "OK", "成功", "确定"},
+      {true, "zh_Hant", "OK", "成功", "確定"},
+      {true, "ko_KR", "OK", "성공", "확인"},
+      {false, "es_ES", "The operation is only supported in Veltrom public cloud.", "admitida", "soportada"},
+      {false, "ja_JP", "Listing images under account {{.AccountName}} as user {{.Username}}...", "一覧表示しています",
+       nullptr},
+      {false, "fr_FR", "Unable to fetch details for volume {{.VolumeID}}", "récupérer", "extraire"},
+      {false, "it_IT", "Getting volume {{.VolumeName}} under account {{.AccountName}} as user {{.Username}}...",
+       "Recupero", "Richiamo"},
+      {false, "ko_KR", "Failed to perform requested action.", "작업", "조치"},
+      {false, "ko_KR", "Create a volume", "생성", "작성"},
+      {false, "ko_KR", "Image creation failure, no image returned", "반환된", "리턴된"},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> translations;
+    for (const Message& m : Load(c.sdk, c.locale)) translations[m.id] = m.translation;
+    const auto found = translations.find(c.id);
+    ASSERT_NE(found, translations.end()) << c.locale << ": " << c.id;
+    if (c.contains != nullptr) {
+      EXPECT_NE(found->second.find(c.contains), std::string::npos) << c.locale << ": " << found->second;
+    }
+    if (c.lacks != nullptr) {
+      EXPECT_EQ(found->second.find(c.lacks), std::string::npos) << c.locale << ": " << found->second;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wi::plugin::i18n

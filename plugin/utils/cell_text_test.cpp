@@ -10,7 +10,7 @@ namespace {
 TEST(FtoATest, ShortestPlainDecimal) {
   const struct {
     double value;
-    const char* text;
+    std::string text;
   } cases[] = {
       {4, "4"},
       {0.5, "0.5"},
@@ -24,6 +24,14 @@ TEST(FtoATest, ShortestPlainDecimal) {
       {1e-7, "0.0000001"},
       {123456.789, "123456.789"},
       {0.1 + 0.2, "0.30000000000000004"},
+      {1e23, "100000000000000000000000"},
+      {-1e23, "-100000000000000000000000"},
+      {1e22, "10000000000000000000000"},
+      {1.2345678901234567e27, "1234567890123456700000000000"},
+      {9007199254740993.0, "9007199254740992"},
+      {1.5e300, "15" + std::string(299, '0')},
+      {5e-324, "0." + std::string(323, '0') + "5"},
+      {-0.0, "-0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FtoA(c.value), c.text) << c.value;
 }
@@ -36,8 +44,7 @@ TEST(FtoATest, NonFiniteValuesHaveNames) {
 
 TEST(FtoATest, LargestValueFitsInPlainDigits) {
   const std::string text = FtoA(std::numeric_limits<double>::max());
-  EXPECT_EQ(text.size(), 309u);
-  EXPECT_EQ(text.substr(0, 5), "17976");
+  EXPECT_EQ(text, "17976931348623157" + std::string(292, '0'));
 }
 
 TEST(FormatListTest, JoinsWithCommaOrDash) {

@@ -7,7 +7,7 @@
 
 namespace wi::plugin::utils {
 
-// The text split at runs of white space, with no empty items; an empty or
+// The text split at runs of Unicode white space, with no empty items; an empty or
 // blank text gives an empty list.
 std::vector<std::string> SplitWords(std::string_view text);
 

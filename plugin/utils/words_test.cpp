@@ -15,5 +15,13 @@ TEST(SplitWordsTest, RunsOfWhiteSpaceAndNoEmptyItems) {
   EXPECT_EQ(SplitWords("a,b c"), (List{"a,b", "c"}));
 }
 
+// Ids typed with an ideographic or a no-break space, as some keyboards give them.
+TEST(SplitWordsTest, UnicodeWhiteSpaceSeparatesToo) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(SplitWords("\u3000"), List{});
+  EXPECT_EQ(SplitWords("\u00A0 \u3000"), List{});
+  EXPECT_EQ(SplitWords("net-1\u3000net-2\u00A0net-3\u2003net-4"), (List{"net-1", "net-2", "net-3", "net-4"}));
+}
+
 }  // namespace
 }  // namespace wi::plugin::utils

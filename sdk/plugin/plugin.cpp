@@ -27,8 +27,6 @@ void WriteStdout(std::string_view bytes) {
   }
 }
 
-VersionType ToPluginVersion(const ostrix::VersionType& v) { return {v.Major, v.Minor, v.Build}; }
-
 }  // namespace
 
 void Start(Plugin& plugin, int argc, char** argv) {

@@ -54,9 +54,28 @@ TEST_F(Store, NullValueDoesNotExist) {
   EXPECT_EQ(store->GetWithDefault("k", Value::String("d")), Value::String("d"));
 }
 
+// The not-a-number word takes no sign; the infinities do.
+TEST_F(Store, GetFloatRefusesASignedNaN) {
+  WriteFile(R"({"a": "+NaN", "b": "-nan", "c": "nAn", "d": "+Inf", "e": "-infinity", "f": "+5"})");
+  auto store = Make();
+  struct Case {
+    const char* key;
+    bool ok;
+  } cases[] = {{"a", false}, {"b", false}, {"c", true}, {"d", true}, {"e", true}, {"f", true}};
+  for (const Case& c : cases) {
+    const auto [value, err] = store->GetFloatWithDefault(c.key, 7.5);
+    EXPECT_EQ(err == nullptr, c.ok) << c.key;
+    if (!c.ok) {
+      EXPECT_EQ(value, 7.5) << c.key;
+    }
+  }
+  EXPECT_TRUE(std::isnan(store->GetFloat("c").first));
+  EXPECT_EQ(store->GetFloat("e").first, -HUGE_VAL);
+}
+
 TEST_F(Store, TypedGettersConvertOrFailWithTheDefault) {
   WriteFile(R"({"f39": 3.9, "fm39": -3.9, "hex": "0x1F", "oct": "010", "blank12": " 12", "one": 1, "yes": "yes",
-               "T": "T", "false": false, "big": 100000, "e21": 1e21, "tenth": 0.1, "text": "abc",
+               "T": "T", "false": false, "big": 100000, "e21": 1e21, "tenth": 0.1, "e23": 1e23, "text": "abc",
                "list": ["a", 2, null], "map": {"a": 1, "b": null}, "inf": "-Infinity", "nan": "NaN",
                "fl": "1.5e3", "huge": "1e400", "over": 3e10})");
   auto store = Make();
@@ -78,6 +97,7 @@ TEST_F(Store, TypedGettersConvertOrFailWithTheDefault) {
   EXPECT_EQ(store->GetString("false").first, "false");
   EXPECT_EQ(store->GetString("big").first, "100000");
   EXPECT_EQ(store->GetString("e21").first, "1000000000000000000000");
+  EXPECT_EQ(store->GetString("e23").first, "100000000000000000000000");
   EXPECT_EQ(store->GetString("tenth").first, "0.1");
   EXPECT_EQ(store->GetString("list").second->Error(),
             "plugin config: invalid type of value for key 'list', expected type string, but got []interface {}");

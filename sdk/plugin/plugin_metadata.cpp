@@ -3,6 +3,11 @@
 #include "platform/json/writer.h"
 
 namespace wi::sdk::plugin {
+
+VersionType ToPluginVersion(const ostrix::VersionType& version) {
+  return {version.Major, version.Minor, version.Build};
+}
+
 namespace {
 
 using platform::json::Writer;

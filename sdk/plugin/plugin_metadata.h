@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/errors/error.h"
+#include "sdk/ostrix/version_type.h"
 
 namespace wi::sdk::plugin {
 
@@ -19,6 +20,10 @@ struct VersionType {
   // "Major.Minor.Build", also for 0.0.0.
   std::string String() const;
 };
+
+// The SDK's version record as the metadata's, field by field (the two differ
+// only in their String).
+VersionType ToPluginVersion(const ostrix::VersionType& version);
 
 struct Flag {
   std::string Name;

@@ -88,5 +88,13 @@ TEST(VersionType, BothStringForms) {
   EXPECT_EQ((ostrix::VersionType{1, 10, 3}).String(), "1.10.3");
 }
 
+TEST(VersionType, ConvertsFieldByField) {
+  const VersionType converted = ToPluginVersion(ostrix::VersionType{4, -5, 6});
+  EXPECT_EQ(converted.Major, 4);
+  EXPECT_EQ(converted.Minor, -5);
+  EXPECT_EQ(converted.Build, 6);
+  EXPECT_EQ(ToPluginVersion(ostrix::VersionType{}).String(), "0.0.0");
+}
+
 }  // namespace
 }  // namespace wi::sdk::plugin

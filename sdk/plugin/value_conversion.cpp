@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/json/reader.h"
+#include "platform/text/format/plain_decimal.h"
 
 namespace wi::sdk::plugin {
 namespace {
@@ -52,15 +53,18 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::optional<double> ParseFloat(std::string_view text) {
   bool negative = false;
+  bool signed_text = false;
   std::string_view body = text;
   if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
     negative = body.front() == '-';
+    signed_text = true;
     body.remove_prefix(1);
   }
   if (EqualsIgnoringCase(body, "inf") || EqualsIgnoringCase(body, "infinity")) {
     return negative ? -HUGE_VAL : HUGE_VAL;
   }
-  if (EqualsIgnoringCase(body, "nan")) return std::nan("");
+  // Only the infinities take a sign; "+NaN" and "-nan" are malformed.
+  if (EqualsIgnoringCase(body, "nan")) return signed_text ? std::nullopt : std::optional<double>(std::nan(""));
   if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.')) {
     return std::nullopt;
   }
@@ -79,10 +83,7 @@ std::optional<std::string> ConvertToString(const platform::json::Value& value) {
     case Kind::Number: {
       auto d = NumberOf(value);
       if (!d) return std::nullopt;
-      char buffer[512];
-      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *d, std::chars_format::fixed);
-      if (ec != std::errc()) return std::nullopt;
-      return std::string(buffer, end);
+      return platform::text::format::PlainDecimal(*d);
     }
     default: return std::nullopt;
   }

@@ -105,6 +105,28 @@ TEST_F(ShellTest, ApplicationHelp) {
   EXPECT_EQ(harness_.Run({"--version"}).out, "ruziruzidare wendric-iaas version 0.0.1\n");
 }
 
+// The application flags given under both names print the version or the help;
+// a bad application flag is a usage error with status 1.
+TEST_F(ShellTest, ApplicationFlagsInBothFormsAndUsageErrors) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string out_start;
+    int status;
+  } cases[] = {
+      {{"-v", "--version"}, "ruziruzidare wendric-iaas version 0.0.1\n", 0},
+      {{"--help", "-h"}, "NAME:\n   ruziruzidare wendric-iaas - A new cli application\n", 0},
+      {{"--bogus"}, "Incorrect Usage.\n\nNAME:\n   ruziruzidare wendric-iaas - A new cli application\n", 1},
+      {{"instances", "--help", "-h", "--bogus"}, "Incorrect Usage.\n\nNAME:\ninstances - ", 1},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = harness_.Run(c.words);
+    EXPECT_EQ(r.exit_code, c.status) << c.words[0];
+    EXPECT_EQ(r.out.rfind(c.out_start, 0), 0u) << c.words[0] << "\n" << r.out;
+  }
+  EXPECT_EQ(harness_.Run({"-v", "--version"}).out, "ruziruzidare wendric-iaas version 0.0.1\n");
+  EXPECT_TRUE(harness_.Service().Requests().empty());
+}
+
 TEST_F(ShellTest, CommandHelpWithAndWithoutOptions) {
   EXPECT_EQ(harness_.Run({"image-delete", "--help"}).out,
             "NAME:\nimage-delete - Delete an image from this account\n\nUSAGE:\nruziruzidare wi image-delete IMAGE_ID\n\n");

@@ -15,7 +15,6 @@
 #include "platform/json/value.h"
 #include "platform/json/writer.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/known_faults.h"
 
 namespace {
 
@@ -77,11 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::size_t deepest = CheckEveryPart(*first);
   if (first->kind() == json::Value::Kind::Number) {
-    // A number keeps its text as written (the known fault: -0 reads as 0).
     const std::string_view written = text.substr(text.find_first_not_of(" \t\r\n"));
-    const bool as_written = written.starts_with(first->Text()) ||
-                            (first->Text() == "0" && wi_fuzz::ZeroWithoutSign(std::string(written.substr(0, 2))) == "0");
-    WI_FUZZ_CHECK(as_written, "a number keeps the text it was written with");
+    WI_FUZZ_CHECK(written.starts_with(first->Text()), "a number keeps the text it was written with");
   }
 
   // What was read writes out, and the written text reads back as the same value.

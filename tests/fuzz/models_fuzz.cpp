@@ -23,7 +23,6 @@
 #include "platform/openapi/consumer.h"
 #include "platform/openapi/end_of_input.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/known_faults.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void CheckWritesBack(const M& m) {
   M again{};
   const wi::error err = models::ReadJSON(again, *parsed);
   WI_FUZZ_CHECK(err == nullptr, "a written model reads back");
-  WI_FUZZ_CHECK_SAME_TEXT(wi_fuzz::ZeroWithoutSign(Written(again)), wi_fuzz::ZeroWithoutSign(text),
+  WI_FUZZ_CHECK_SAME_TEXT(Written(again), text,
                           "a written model reads back to the same model");
 }
 
@@ -85,7 +84,7 @@ void CheckBinary(std::string_view bytes) {
   WI_FUZZ_CHECK(models::UnmarshalBinary(again, *after) == nullptr, "a binary form reads back");
   const auto again_bytes = models::MarshalBinary(again);
   WI_FUZZ_CHECK(again_bytes.has_value(), "a model writes its binary form");
-  WI_FUZZ_CHECK_SAME_TEXT(wi_fuzz::ZeroWithoutSign(*again_bytes), wi_fuzz::ZeroWithoutSign(*after),
+  WI_FUZZ_CHECK_SAME_TEXT(*again_bytes, *after,
                           "a binary form reads back to the same model");
 }
 

@@ -28,7 +28,6 @@
 #include "sdk/plugin/plugin_config.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/temp_folder.h"
-#include "tests/fuzz/known_faults.h"
 
 namespace {
 
@@ -138,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WI_FUZZ_CHECK(reloaded.config->GetBool("fuzz-added").first, "the change was saved");
   for (const auto& [key, text] : before) {
     if (key == "fuzz-added") continue;
-    WI_FUZZ_CHECK_SAME_TEXT(wi_fuzz::ZeroWithoutSign(after[key]), wi_fuzz::ZeroWithoutSign(text),
+    WI_FUZZ_CHECK_SAME_TEXT(after[key], text,
                             "a saved file keeps every value");
   }
   return 0;

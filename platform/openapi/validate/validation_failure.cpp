@@ -36,8 +36,8 @@ error InvalidType(std::string_view name, std::string_view in, std::string_view f
           text::format::Quote(value));
 }
 
-error InvalidTypeName(std::string_view format) {
-  return std::make_shared<ValidationFailure>(kInvalidTypeCode, "", "", "", std::vector<std::string>{},
+error InvalidTypeName(std::string_view format, std::string_view in) {
+  return std::make_shared<ValidationFailure>(kInvalidTypeCode, "", std::string(in), "", std::vector<std::string>{},
                                              std::string(format) + " is an invalid type name");
 }
 
@@ -49,7 +49,7 @@ error Enum(std::string_view name, std::string_view in, std::string_view value,
 
 error FormatOf(std::string_view name, std::string_view in, std::string_view format, std::string_view value,
                const strfmt::FormatRegistry& formats) {
-  if (!formats.ContainsName(format)) return InvalidTypeName(format);
+  if (!formats.ContainsName(format)) return InvalidTypeName(format, in);
   if (!formats.Validates(format, value)) return InvalidType(name, in, format, value);
   return nullptr;
 }

@@ -73,8 +73,9 @@ error EnumFail(std::string_view name, std::string_view in, std::string_view valu
 // "<name> in <in> must be of type <format>: \"<value>\"" (601).
 error InvalidType(std::string_view name, std::string_view in, std::string_view format, std::string_view value);
 
-// "<format> is an invalid type name" (601), with an empty name.
-error InvalidTypeName(std::string_view format);
+// "<format> is an invalid type name" (601), with an empty name and the
+// location of the value whose format is unknown.
+error InvalidTypeName(std::string_view format, std::string_view in);
 
 // Checks value against allowed (exact, byte for byte); null when it is one of them.
 error Enum(std::string_view name, std::string_view in, std::string_view value,

@@ -27,6 +27,8 @@ TEST(ValidationFailureTest, MessagesAndCodes) {
   const auto unknown = FormatOf("creationDate", "body", "date-time", "x", strfmt::FormatRegistry{});
   EXPECT_EQ(unknown->Error(), "date-time is an invalid type name");
   EXPECT_EQ(errors::As<ValidationFailure>(unknown)->Name(), "");
+  EXPECT_EQ(errors::As<ValidationFailure>(unknown)->In(), "body");
+  EXPECT_EQ(errors::As<ValidationFailure>(unknown)->Code(), 601);
 }
 
 TEST(ValidationFailureListTest, NestedListsPrintLineByLine) {

@@ -14,12 +14,13 @@ int CodePointWidth(char32_t code_point) {
     case UTF8PROC_CATEGORY_MN:
     case UTF8PROC_CATEGORY_MC:
     case UTF8PROC_CATEGORY_ME:
-    case UTF8PROC_CATEGORY_ZL:
-    case UTF8PROC_CATEGORY_ZP:
       return 0;
     default:
       break;
   }
+  // The regional-indicator symbols have emoji presentation, which this
+  // utf8proc's width table does not give them.
+  if (code_point >= 0x1F1E6 && code_point <= 0x1F1FF) return 2;
   // utf8proc gives 2 exactly for East Asian Wide/Fullwidth and emoji-presentation characters,
   // and 1 for ambiguous ones.
   return utf8proc_charwidth(value) >= 2 ? 2 : 1;

@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"private_use", "\ue000", 1},
                       WidthCase{"invalid_bytes_count_one_each", "a\xff\xfe", 3},
                       WidthCase{"truncated_sequence", "\xe4\xb8", 2},
-                      WidthCase{"mixed", "ID \u4e2d-1\u0301", 7}),
+                      WidthCase{"mixed", "ID \u4e2d-1\u0301", 7},
+                      WidthCase{"regional_indicators", "\U0001f1e9\U0001f1ea", 4},
+                      // U+1F1E5 before the range is unassigned, U+1F200 after it is wide.
+                      WidthCase{"regional_indicator_bounds", "\U0001f1e6\U0001f1ff\U0001f1e5\U0001f200", 6},
+                      WidthCase{"line_and_paragraph_separators", "a\u2028b\u2029", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -302,10 +302,25 @@ TEST_F(InstancesTest, CreateJSONWritesOnlyTheModelForBothReplies) {
   }
 }
 
+// Network and volume ids split at any Unicode white space.
+TEST_F(InstancesTest, CreateSplitsIdsAtUnicodeWhiteSpace) {
+  service.Route("POST", kBase, Reply::Json(201, kFull));
+  EXPECT_EQ(Run(&Instances::Create,
+                CreateLine("web-1", {"--network-ids", "n-1\u3000n-2\u00A0", "--volume-ids", "\u3000v-1\u00A0\u00A0v-2"})),
+            nullptr);
+  const auto operations = Operations();
+  ASSERT_EQ(operations.size(), 1u);
+  EXPECT_EQ(operations[0].body,
+            R"({"imageID":"img-1","memory":4,"networkIDs":["n-1","n-2"],"procType":"shared","processors":0.5,)"
+            R"("serverName":"web-1","sysType":"any","volumeIDs":["v-1","v-2"]})"
+            "\n");
+}
+
 TEST_F(InstancesTest, CreateChecksFailBeforeAnyRequest) {
   const std::vector<std::string> cases[] = {
       {"--network-ids", ""}, {"--network-ids", "  \t "}, {"--memory", "0"},
       {"--processors", "0"}, {"--processor-type", ""},    {"--image-id", ""},
+      {"--network-ids", "\u3000"}, {"--network-ids", "\u00A0 \u2003"},
   };
   for (const auto& extra : cases) {
     utils::testing::CapturedUI own_ui;

@@ -21,7 +21,7 @@ class CapturedUI {
         err_(std::make_shared<platform::io::StringWriter>()),
         trace_(std::make_shared<platform::io::StringWriter>()),
         ui_(sdk::ostrix::terminal::NewUI(in_, *out_, *err_)) {
-    sdk::ostrix::trace::SetGlobalPrinter(std::make_shared<sdk::ostrix::trace::LoggerImpl>(trace_));
+    sdk::ostrix::trace::SetGlobalPrinter(std::make_shared<sdk::ostrix::trace::loggerImpl>(trace_));
   }
   ~CapturedUI() { sdk::ostrix::trace::SetGlobalPrinter(nullptr); }
   CapturedUI(const CapturedUI&) = delete;

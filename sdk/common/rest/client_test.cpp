@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/json/reader.h"
+
 #include <sstream>
 
 #include "platform/io/string_writer.h"
@@ -58,6 +60,28 @@ TEST_F(RestClientTest, DecodesTheFirstJSONValueOfASuccessfulReply) {
   auto sent = OnlyRequest();
   EXPECT_EQ(sent.Header("Accept"), "application/json");
   EXPECT_EQ(sent.Header("Content-Type"), "application/json");
+}
+
+// A key met twice reads twice, as token replies are read: a later null keeps
+// the earlier text.
+TEST(JSONTextFieldsTest, RepeatedKeysReadInTheirOrder) {
+  struct Case {
+    const char* body;
+    const char* text;
+    const char* lang;
+  } cases[] = {
+      {R"({"text":"hi","text":null})", "hi", ""},
+      {R"({"text":"hi","TEXT":null,"lang":"en","Lang":"de"})", "hi", "de"},
+      {R"({"Text":"a","text":"b"})", "b", ""},
+      {R"({"text":"a","Text":"b"})", "b", ""},
+  };
+  for (const auto& c : cases) {
+    Greeting g;
+    JSONTextFields target("Greeting", {{"text", &g.text}, {"lang", &g.lang}});
+    ASSERT_EQ(target.DecodeJSON(platform::json::Parse(c.body).value()), nullptr) << c.body;
+    EXPECT_EQ(g.text, c.text) << c.body;
+    EXPECT_EQ(g.lang, c.lang) << c.body;
+  }
 }
 
 TEST_F(RestClientTest, DefaultHeadersOnlyWhereTheRequestHasNone) {

@@ -30,6 +30,9 @@ class JSONTextFields final : public JSONTarget {
   error DecodeJSON(const platform::json::Value& value) override;
 
  private:
+  // The field a member's key names: exactly, else without regard to letter case.
+  const std::pair<std::string_view, std::string*>* FieldForKey(std::string_view key) const;
+
   std::string type_name_;
   std::vector<std::pair<std::string_view, std::string*>> fields_;
 };

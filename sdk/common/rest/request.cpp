@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/json/writer.h"
+#include "sdk/common/rest/url_text.h"
 
 namespace wi::sdk::common::rest {
 namespace {
@@ -40,13 +41,6 @@ Result<std::string> ReadAll(std::istream& in) {
 
 void CloseIfFile(const std::shared_ptr<std::istream>& content) {
   if (auto* file = dynamic_cast<std::ifstream*>(content.get()); file && file->is_open()) file->close();
-}
-
-bool HasControlByte(std::string_view text) {
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -90,26 +84,16 @@ Request& Request::Body(CustomBody body) {
 
 Result<std::string> Request::BuildURL() const {
   if (rawUrl_.empty() || queryParams_.empty()) return rawUrl_;
-  if (HasControlByte(rawUrl_)) {
-    return platform::errors::Fail("parse \"" + rawUrl_ + "\": net/url: invalid control character in URL");
-  }
-  std::string_view url = rawUrl_;
-  std::string fragment;
-  if (auto hash = url.find('#'); hash != std::string_view::npos) {
-    fragment = std::string(url.substr(hash));
-    url = url.substr(0, hash);
-  }
-  std::string_view query;
-  if (auto q = url.find('?'); q != std::string_view::npos) {
-    query = url.substr(q + 1);
-    url = url.substr(0, q);
-  }
-  Values merged = ParseQueryLenient(query);
+  auto url = ParseURL(rawUrl_);
+  if (!url) return platform::errors::Fail(url.error());
+  Values merged = ParseQueryLenient(url->raw_query);
   for (const auto& [name, values] : queryParams_) {
     auto& list = merged[name];
     list.insert(list.end(), values.begin(), values.end());
   }
-  return std::string(url) + "?" + EncodeValues(merged) + fragment;
+  url->raw_query = EncodeValues(merged);
+  url->has_query = true;
+  return url->String();
 }
 
 Result<std::string> Request::BuildFormMultipart() {

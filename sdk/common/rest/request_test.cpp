@@ -38,6 +38,37 @@ TEST(RequestBuild, AnUnparsableURLWithQueryParametersFails) {
   EXPECT_NE(built.error()->Error().find("invalid control character"), std::string::npos);
 }
 
+// With query parameters the URL is parsed and written back encoded, its query
+// replaced; a bad escape or port fails the build.
+TEST(RequestBuild, TheURLIsParsedAndWrittenBackEncoded) {
+  struct Case {
+    const char* url;
+    const char* target;  // nullptr: the build fails
+    const char* error_part;
+  } cases[] = {
+      {"https://h.example/a b/c?x=1", "/a%20b/c?q=v&x=1", nullptr},
+      {"https://h.example/%7Euser/a%2Fb", "/%7Euser/a%2Fb?q=v", nullptr},
+      {"https://h.example/caf\xC3\xA9", "/caf%C3%A9?q=v", nullptr},
+      {"https://h.example/p;x=1,y@z:w", "/p;x=1,y@z:w?q=v", nullptr},
+      {"https://h.example:8443/p?", "/p?q=v", nullptr},
+      {"https://h.example/%zz", nullptr, R"(parse "https://h.example/%zz": invalid URL escape "%zz")"},
+      {"https://h.example/a%4", nullptr, R"(invalid URL escape "%4")"},
+      {"https://h.example/p#frag%", nullptr, R"(invalid URL escape "%")"},
+      {"https://h.example:port/p", nullptr, R"(invalid port ":port" after host)"},
+      {"https://h%zz.example/p", nullptr, R"(invalid URL escape "%zz")"},
+  };
+  for (const auto& c : cases) {
+    auto built = NewRequest(c.url).Query("q", "v").Build();
+    if (c.target == nullptr) {
+      ASSERT_FALSE(built) << c.url;
+      EXPECT_NE(built.error()->Error().find(c.error_part), std::string::npos) << c.url << " -> " << built.error()->Error();
+    } else {
+      ASSERT_TRUE(built) << c.url << " -> " << built.error()->Error();
+      EXPECT_EQ(built->target, c.target) << c.url;
+    }
+  }
+}
+
 TEST(RequestBuild, FormFieldsGiveAFormBodyAndItsContentType) {
   auto built = PostRequest("https://h.example/t").Field("z", "last").Field("a", "x y").Field("a", "2").Build();
   ASSERT_TRUE(built);

@@ -14,6 +14,9 @@ TEST(Token, DisplayFormIsTypeBlankAccessTokenTrimmed) {
   EXPECT_EQ((Token{"abc", "r", ""}).DisplayForm(), "abc");
   EXPECT_EQ((Token{"", "r", "Bearer"}).DisplayForm(), "Bearer");
   EXPECT_EQ((Token{" x ", "", "\tbearer"}).DisplayForm(), "bearer  x");
+  // Unicode white space is trimmed as well.
+  EXPECT_EQ((Token{"abc\u3000", "", "\u00A0Bearer"}).DisplayForm(), "Bearer abc");
+  EXPECT_EQ((Token{"\u2028", "", ""}).DisplayForm(), "");
 }
 
 TEST(TypedErrors, EnglishTexts) {

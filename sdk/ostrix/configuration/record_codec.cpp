@@ -20,6 +20,8 @@ std::string KindName(const json::Value& v) {
 
 }  // namespace
 
+bool KeysEqualFold(std::string_view a, std::string_view b) { return json::KeysEqualFold(a, b); }
+
 void DecodeState::Mismatch(const json::Value& found, std::string_view where, std::string_view type) {
   if (first_) return;
   first_ = platform::errors::New("json: cannot unmarshal " + KindName(found) + " into field " +

@@ -27,6 +27,9 @@ namespace wi::sdk::ostrix::configuration {
 
 namespace json = platform::json;
 
+// Key comparison without regard to letter case, as the readers use it.
+bool KeysEqualFold(std::string_view a, std::string_view b);
+
 // Remembers the first type mismatch of a decode.
 class DecodeState {
  public:
@@ -187,16 +190,34 @@ struct ValueCodec<std::optional<std::vector<E>>> {
   }
 };
 
+// The field that a member's key names: the one with exactly that key, else
+// one whose key differs only in letter case; null when there is none.
+template <Record R>
+const FieldCodec<R>* FieldForKey(std::string_view key) {
+  const auto fields = RecordFields<R>::Fields();
+  for (const FieldCodec<R>& field : fields) {
+    if (field.key == key) return &field;
+  }
+  for (const FieldCodec<R>& field : fields) {
+    if (KeysEqualFold(field.key, key)) return &field;
+  }
+  return nullptr;
+}
+
+// The members are read in their order into the fields they name, so a key met
+// twice reads twice: a later null leaves the field as the earlier value left
+// it, and a later object fills the record that the earlier one filled.
 template <Record R>
 void ReadRecord(const json::Value& v, R& out, DecodeState& state, const std::string& where) {
   if (v.kind() != json::Value::Kind::Object) {
     state.Mismatch(v, where, RecordFields<R>::kName);
     return;
   }
-  for (const FieldCodec<R>& field : RecordFields<R>::Fields()) {
-    const json::Value* member = v.Find(field.key);
-    if (member == nullptr || member->IsNull()) continue;
-    field.read(*member, out, state, std::string(RecordFields<R>::kName) + "." + std::string(field.key));
+  for (const auto& [key, member] : v.Members()) {
+    if (member.IsNull()) continue;
+    const FieldCodec<R>* field = FieldForKey<R>(key);
+    if (field == nullptr) continue;
+    field->read(member, out, state, std::string(RecordFields<R>::kName) + "." + std::string(field->key));
   }
 }
 

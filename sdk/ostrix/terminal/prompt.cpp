@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/term/terminal.h"
+#include "platform/text/utf8/white_space.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/terminal/color.h"
 #include "sdk/ostrix/terminal/input_errors.h"
@@ -50,12 +51,7 @@ namespace {
 
 using platform::errors::New;
 
-std::string Trim(std::string_view text) {
-  const auto is_space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
+std::string Trim(std::string_view text) { return std::string(platform::text::utf8::TrimWhiteSpace(text)); }
 
 std::string Lower(std::string_view text) {
   std::string result(text);

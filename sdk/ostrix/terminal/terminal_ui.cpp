@@ -51,36 +51,38 @@ terminal::Prompt terminalUI::ChoicesPrompt(std::string_view message, std::vector
   return prompt;
 }
 
-Result<std::string> terminalUI::Ask(std::string_view text) {
-  std::string answer;
-  if (error err = Prompt(text, AskOnce(false)).Resolve(&answer)) return platform::errors::Fail(err);
+PromptAnswer<std::string> terminalUI::Ask(std::string_view text) {
+  PromptAnswer<std::string> answer;
+  answer.err = Prompt(text, AskOnce(false)).Resolve(&answer.value);
   return answer;
 }
 
-Result<std::string> terminalUI::AskForPassword(std::string_view text) {
-  std::string answer;
-  if (error err = Prompt(text, AskOnce(true)).Resolve(&answer)) return platform::errors::Fail(err);
+PromptAnswer<std::string> terminalUI::AskForPassword(std::string_view text) {
+  PromptAnswer<std::string> answer;
+  answer.err = Prompt(text, AskOnce(true)).Resolve(&answer.value);
   return answer;
 }
 
-Result<bool> terminalUI::Confirm(std::string_view text) { return ConfirmWithDefault(false, text); }
+PromptAnswer<bool> terminalUI::Confirm(std::string_view text) { return ConfirmWithDefault(false, text); }
 
-Result<bool> terminalUI::ConfirmWithDefault(bool default_value, std::string_view text) {
-  bool answer = default_value;
-  if (error err = Prompt(text, AskOnce(false)).Resolve(&answer)) return platform::errors::Fail(err);
+PromptAnswer<bool> terminalUI::ConfirmWithDefault(bool default_value, std::string_view text) {
+  PromptAnswer<bool> answer{default_value, nullptr};
+  answer.err = Prompt(text, AskOnce(false)).Resolve(&answer.value);
+  // An unclear answer leaves the destination as it was; the default stands.
+  if (answer.err) answer.value = default_value;
   return answer;
 }
 
-Result<int> terminalUI::SelectOne(std::vector<std::string> choices, std::string_view text) {
+PromptAnswer<int> terminalUI::SelectOne(std::vector<std::string> choices, std::string_view text) {
   PromptOptions options;
   options.HideDefault = true;
   std::string answer;
   const std::vector<std::string> listed = choices;
-  if (error err = ChoicesPrompt(text, std::move(choices), options).Resolve(&answer)) return platform::errors::Fail(err);
+  if (error err = ChoicesPrompt(text, std::move(choices), options).Resolve(&answer)) return {-1, err};
   for (std::size_t i = 0; i < listed.size(); ++i) {
-    if (listed[i] == answer) return static_cast<int>(i);
+    if (listed[i] == answer) return {static_cast<int>(i), nullptr};
   }
-  return -1;
+  return {-1, nullptr};
 }
 
 std::unique_ptr<UI> NewUI(platform::io::Reader& in, platform::io::Writer& out, platform::io::Writer& errOut) {

@@ -10,17 +10,17 @@ class terminalUI final : public UI {
   terminalUI(platform::io::Reader& in, platform::io::Writer& out, platform::io::Writer& err_out)
       : In(&in), Out(&out), ErrOut(&err_out) {}
 
-  Result<std::string> Ask(std::string_view text) override;
-  Result<std::string> AskForPassword(std::string_view text) override;
+  PromptAnswer<std::string> Ask(std::string_view text) override;
+  PromptAnswer<std::string> AskForPassword(std::string_view text) override;
   terminal::Prompt ChoicesPrompt(std::string_view message, std::vector<std::string> choices,
                                  std::optional<PromptOptions> options) override;
-  Result<bool> Confirm(std::string_view text) override;
-  Result<bool> ConfirmWithDefault(bool default_value, std::string_view text) override;
+  PromptAnswer<bool> Confirm(std::string_view text) override;
+  PromptAnswer<bool> ConfirmWithDefault(bool default_value, std::string_view text) override;
   void Failed(std::string_view text) override;
   void Ok() override;
   terminal::Prompt Prompt(std::string_view message, std::optional<PromptOptions> options) override;
   void Say(std::string_view text) override;
-  Result<int> SelectOne(std::vector<std::string> choices, std::string_view text) override;
+  PromptAnswer<int> SelectOne(std::vector<std::string> choices, std::string_view text) override;
   std::unique_ptr<terminal::Table> Table(std::vector<std::string> headers) override;
   void Warn(std::string_view text) override;
   platform::io::Writer& Writer() override { return *Out; }

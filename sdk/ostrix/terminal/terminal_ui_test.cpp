@@ -97,8 +97,8 @@ TEST(Translations, UITextsFollowTheTranslationAtTheMomentTheyAreShown) {
     return filled ? *filled : std::string(id);
   });
   EXPECT_EQ(s.err.Text(), "FEHLGESCHLAGEN\nx\n\n");
-  ASSERT_TRUE(index.has_value());
-  EXPECT_EQ(*index, 0);
+  ASSERT_EQ(index.err, nullptr);
+  EXPECT_EQ(index.value, 0);
   EXPECT_NE(s.out.Text().find("IN ORDNUNG\n"), std::string::npos);
   EXPECT_NE(s.out.Text().find("Bitte eine Zahl von 1 bis 2.\n"), std::string::npos) << s.out.Text();
 }
@@ -115,8 +115,8 @@ TEST(Ask, EchoesTheAnswerOfRedirectedInputAndTrimsIt) {
   terminalUI ui(in, out, err);
   const auto answer = ui.Ask("Name 100%");
   std::fclose(file);
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_EQ(*answer, "value");
+  ASSERT_EQ(answer.err, nullptr);
+  EXPECT_EQ(answer.value, "value");
   EXPECT_EQ(out.Text(), std::string("Name 100%") + kMarker + "value\n");
 }
 
@@ -124,15 +124,21 @@ TEST(Ask, InputWithoutFinalLineFeedIsAReadFailure) {
   ScopedColors off(false);
   ScriptedUI s("value");
   const auto answer = s.ui.Ask("Name");
-  ASSERT_FALSE(answer.has_value());
-  EXPECT_EQ(answer.error()->Error(), "Could not read from input: EOF");
+  ASSERT_NE(answer.err, nullptr);
+  EXPECT_EQ(answer.value, "");
+  EXPECT_EQ(answer.err->Error(), "Could not read from input: EOF");
   EXPECT_EQ(s.out.Text(), "Name> ");
+}
+
+TEST(Ask, TrimsUnicodeWhiteSpace) {
+  ScriptedUI s("\u3000value\u00A0\r\n");
+  EXPECT_EQ(s.ui.Ask("A").value, "value");
 }
 
 TEST(Ask, ReadsOnlyItsOwnLine) {
   ScriptedUI s("first\nsecond\n");
-  EXPECT_EQ(s.ui.Ask("A").value_or("?"), "first");
-  EXPECT_EQ(s.ui.Ask("B").value_or("?"), "second");
+  EXPECT_EQ(s.ui.Ask("A").value, "first");
+  EXPECT_EQ(s.ui.Ask("B").value, "second");
 }
 
 struct ConfirmCase {
@@ -151,12 +157,13 @@ TEST_P(ConfirmTest, AsksOnceAndJudgesTheAnswer) {
   ScriptedUI s(c.input + "\nnext\n");
   const auto answer = c.default_value ? s.ui.ConfirmWithDefault(true, "Sure?") : s.ui.Confirm("Sure?");
   if (c.fails) {
-    ASSERT_FALSE(answer.has_value());
-    EXPECT_EQ(answer.error(), ErrInputNotBool());
-    EXPECT_EQ(answer.error()->Error(), "input must be 'y', 'n', 'yes' or 'no'");
+    ASSERT_NE(answer.err, nullptr);
+    EXPECT_EQ(answer.value, c.default_value) << "an unclear answer gives the default with the error";
+    EXPECT_EQ(answer.err, ErrInputNotBool());
+    EXPECT_EQ(answer.err->Error(), "input must be 'y', 'n', 'yes' or 'no'");
   } else {
-    ASSERT_TRUE(answer.has_value()) << answer.error()->Error();
-    EXPECT_EQ(*answer, c.answer);
+    ASSERT_EQ(answer.err, nullptr) << answer.err->Error();
+    EXPECT_EQ(answer.value, c.answer);
   }
   // Asked exactly once, with no [y/n] hint.
   EXPECT_EQ(s.out.Text(), "Sure?> " + c.input + "\n");
@@ -177,8 +184,8 @@ TEST(SelectOne, ListsTheChoicesAsksAgainOutOfRangeAndGivesTheIndex) {
   ScopedColors on(true);
   ScriptedUI s("4\nabc\n2\n");
   const auto index = s.ui.SelectOne({"a", "b", "c"}, "Pick one");
-  ASSERT_TRUE(index.has_value()) << index.error()->Error();
-  EXPECT_EQ(*index, 1);
+  ASSERT_EQ(index.err, nullptr) << index.err->Error();
+  EXPECT_EQ(index.value, 1);
   const std::string question = std::string("Pick one\n1. a\n2. b\n3. c\nEnter a number") + kMarker;
   const std::string retry = "\x1b[31;1mPlease enter a number between 1 to 3.\x1b[0m\n";
   EXPECT_EQ(s.out.Text(), question + "4\n" + retry + question + "abc\n" + retry + question + "2\n");
@@ -187,20 +194,21 @@ TEST(SelectOne, ListsTheChoicesAsksAgainOutOfRangeAndGivesTheIndex) {
 TEST(SelectOne, EmptyAnswerIsMinusOneWithoutError) {
   ScriptedUI s("\n");
   const auto index = s.ui.SelectOne({"a", "b"}, "Pick");
-  ASSERT_TRUE(index.has_value());
-  EXPECT_EQ(*index, -1);
+  ASSERT_EQ(index.err, nullptr);
+  EXPECT_EQ(index.value, -1);
 }
 
 TEST(SelectOne, GivesTheFirstOfEqualChoices) {
   ScriptedUI s("3\n");
-  EXPECT_EQ(s.ui.SelectOne({"a", "b", "a"}, "Pick").value_or(-2), 0);
+  EXPECT_EQ(s.ui.SelectOne({"a", "b", "a"}, "Pick").value, 0);
 }
 
 TEST(SelectOne, ReadFailureEndsTheLoop) {
   ScriptedUI s("7\n");
   const auto index = s.ui.SelectOne({"a"}, "Pick");
-  ASSERT_FALSE(index.has_value());
-  EXPECT_EQ(index.error()->Error(), "Could not read from input: EOF");
+  ASSERT_NE(index.err, nullptr);
+  EXPECT_EQ(index.value, -1);
+  EXPECT_EQ(index.err->Error(), "Could not read from input: EOF");
 }
 
 TEST(AskForPassword, ReadsFromATerminalWithoutEchoAndRestoresItsMode) {
@@ -218,8 +226,8 @@ TEST(AskForPassword, ReadsFromATerminalWithoutEchoAndRestoresItsMode) {
   const auto password = ui.AskForPassword("Password");
   user.join();
 
-  ASSERT_TRUE(password.has_value()) << password.error()->Error();
-  EXPECT_EQ(*password, "  s3cr%t pass ") << "a password is not trimmed";
+  ASSERT_EQ(password.err, nullptr) << password.err->Error();
+  EXPECT_EQ(password.value, "  s3cr%t pass ") << "a password is not trimmed";
   EXPECT_EQ(out.Text(), "Password> \n");
   EXPECT_EQ(pty.Shown(), "") << "the password was echoed";
   const termios after = pty.Mode();
@@ -231,8 +239,8 @@ TEST(AskForPassword, RedirectedInputIsReadAsALineAndNotEchoed) {
   ScopedColors off(false);
   ScriptedUI s("  secret  \n");
   const auto password = s.ui.AskForPassword("Password");
-  ASSERT_TRUE(password.has_value());
-  EXPECT_EQ(*password, "secret");
+  ASSERT_EQ(password.err, nullptr);
+  EXPECT_EQ(password.value, "secret");
   EXPECT_EQ(s.out.Text(), "Password> \n");
 }
 
@@ -245,8 +253,8 @@ TEST(Ask, OnATerminalLeavesTheEchoToTheTerminal) {
   terminalUI ui(in, out, err);
   pty.Type(" typed \n");
   const auto answer = ui.Ask("Name");
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_EQ(*answer, "typed");
+  ASSERT_EQ(answer.err, nullptr);
+  EXPECT_EQ(answer.value, "typed");
   EXPECT_EQ(out.Text(), "Name> ");
 }
 

@@ -17,22 +17,33 @@
 
 namespace wi::sdk::ostrix::terminal {
 
+// What a ready-made prompt gives: its value together with its error. On an
+// error the value is still set, as each prompt says (the answer so far, the
+// default, -1).
+template <class T>
+struct PromptAnswer {
+  T value{};
+  error err;
+};
+
 class UI {
  public:
   virtual ~UI() = default;
 
-  // Asks once for a text (no default shown); the answer, or the read failure.
-  virtual Result<std::string> Ask(std::string_view text) = 0;
+  // Asks once for a text (no default shown); the answer, and on a read failure
+  // the answer so far (empty) with the error.
+  virtual PromptAnswer<std::string> Ask(std::string_view text) = 0;
   // As Ask, read without echo when the input is a terminal.
-  virtual Result<std::string> AskForPassword(std::string_view text) = 0;
+  virtual PromptAnswer<std::string> AskForPassword(std::string_view text) = 0;
   // A choice prompt on the UI's input and output.
   virtual terminal::Prompt ChoicesPrompt(std::string_view message, std::vector<std::string> choices,
                                          std::optional<PromptOptions> options) = 0;
   // Asks once for y/yes/n/no (any letter case); an empty answer is false, an unclear one the
   // error ErrInputNotBool().
-  virtual Result<bool> Confirm(std::string_view text) = 0;
+  // On an error the answer is false.
+  virtual PromptAnswer<bool> Confirm(std::string_view text) = 0;
   // As Confirm, an empty answer giving default_value. On an error the answer is default_value.
-  virtual Result<bool> ConfirmWithDefault(bool default_value, std::string_view text) = 0;
+  virtual PromptAnswer<bool> ConfirmWithDefault(bool default_value, std::string_view text) = 0;
   // On the error output: "FAILED" (translated, failure colour), the text, an empty line.
   virtual void Failed(std::string_view text) = 0;
   // "OK" (translated, success colour) and a line feed on the output.
@@ -42,8 +53,8 @@ class UI {
   // The text and a line feed on the output.
   virtual void Say(std::string_view text) = 0;
   // Asks for a number from the list until one is valid; the index (from 0) of the first choice
-  // equal to the chosen text, or -1 for an empty answer.
-  virtual Result<int> SelectOne(std::vector<std::string> choices, std::string_view text) = 0;
+  // equal to the chosen text, or -1 for an empty answer; -1 with the error on a read failure.
+  virtual PromptAnswer<int> SelectOne(std::vector<std::string> choices, std::string_view text) = 0;
   // A table that prints to the output.
   virtual std::unique_ptr<terminal::Table> Table(std::vector<std::string> headers) = 0;
   // The text in the warning colour and a line feed on the output.

@@ -60,28 +60,31 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// The printer of NewFileLogger, both a Printer and a PrinterCloser.
+std::shared_ptr<loggerImpl> FileLogger(std::string_view path) {
+  const std::string file(path);
+  int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    auto file = std::make_shared<AppendFile>(fd);
+    return std::make_shared<loggerImpl>(file, file);
+  }
+
+  error failure = platform::os::NewPathError("open", file, errno);
+  auto printer = std::make_shared<loggerImpl>(StandardError());
+  printer->Print({i18n::SDKTranslate("An error occurred when creating log file '{{.Path}}':\n{{.Error}}\n\n",
+                                     {{"Path", file}, {"Error", failure->Error()}})});
+  return printer;
+}
+
 }  // namespace
 
 std::shared_ptr<Printer> NewLogger(std::string_view setting) {
   const std::string lowered = Lower(setting);
   if (lowered.empty() || lowered == "false") return std::make_shared<NullLogger>();
-  if (lowered == "true") return std::make_shared<LoggerImpl>(StandardError());
-  return NewFileLogger(setting);
+  if (lowered == "true") return std::make_shared<loggerImpl>(StandardError());
+  return FileLogger(setting);
 }
 
-std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path) {
-  const std::string file(path);
-  int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0) {
-    auto file = std::make_shared<AppendFile>(fd);
-    return std::make_shared<LoggerImpl>(file, file);
-  }
-
-  error failure = platform::os::NewPathError("open", file, errno);
-  auto printer = std::make_shared<LoggerImpl>(StandardError());
-  printer->Print({i18n::SDKTranslate("An error occurred when creating log file '{{.Path}}':\n{{.Error}}\n\n",
-                                     {{"Path", file}, {"Error", failure->Error()}})});
-  return printer;
-}
+std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path) { return FileLogger(path); }
 
 }  // namespace wi::sdk::ostrix::trace

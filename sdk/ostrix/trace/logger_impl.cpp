@@ -2,24 +2,24 @@
 
 namespace wi::sdk::ostrix::trace {
 
-LoggerImpl::LoggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared_ptr<ClosableWriter> closer)
+loggerImpl::loggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared_ptr<ClosableWriter> closer)
     : writer_(std::move(writer)), closer_(std::move(closer)) {}
 
-void LoggerImpl::Print(const PrintValues& values) { Output(FormatPrint(values)); }
+void loggerImpl::Print(const PrintValues& values) { Output(FormatPrint(values)); }
 
-void LoggerImpl::Printf(std::string_view format, const PrintValues& values) {
+void loggerImpl::Printf(std::string_view format, const PrintValues& values) {
   Output(FormatPrintf(format, values));
 }
 
-void LoggerImpl::Println(const PrintValues& values) { Output(FormatPrintln(values)); }
+void loggerImpl::Println(const PrintValues& values) { Output(FormatPrintln(values)); }
 
-error LoggerImpl::Close() {
+error loggerImpl::Close() {
   std::lock_guard lock(mutex_);
   if (!closer_) return nullptr;
   return closer_->Close();
 }
 
-void LoggerImpl::Output(std::string text) {
+void loggerImpl::Output(std::string text) {
   if (text.empty() || text.back() != '\n') text += '\n';
   std::lock_guard lock(mutex_);
   if (writer_) (void)writer_->Write(text);  // write errors of a printer are not reported

@@ -17,16 +17,16 @@ class ClosableWriter : public platform::io::Writer {
   virtual error Close() = 0;
 };
 
-class LoggerImpl final : public PrinterCloser {
+class loggerImpl final : public PrinterCloser, public Printer {
  public:
   // closer, when given, is the closable form of the same writer.
-  explicit LoggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared_ptr<ClosableWriter> closer = nullptr);
+  explicit loggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared_ptr<ClosableWriter> closer = nullptr);
 
+  // Closes the writer when it is closable; otherwise does nothing.
+  error Close() override;
   void Print(const PrintValues& values) override;
   void Printf(std::string_view format, const PrintValues& values = {}) override;
   void Println(const PrintValues& values) override;
-  // Closes the writer when it is closable; otherwise does nothing.
-  error Close() override;
 
  private:
   void Output(std::string text);

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <type_traits>
 #include <unistd.h>
 
 #include <memory>
@@ -61,7 +63,7 @@ TEST(NewLogger, TrueInAnyCaseWritesToStandardError) {
   for (const char* setting : {"true", "TRUE", "tRuE"}) {
     CapturedStderr captured(dir.Sub("stderr"));
     auto printer = NewLogger(setting);
-    ASSERT_NE(dynamic_cast<LoggerImpl*>(printer.get()), nullptr) << setting;
+    ASSERT_NE(dynamic_cast<loggerImpl*>(printer.get()), nullptr) << setting;
     printer->Println({"line", 1});
     printer->Printf("%s done", {"all"});
     EXPECT_EQ(captured.Text(), "line 1\nall done\n") << setting;
@@ -77,6 +79,22 @@ TEST(NewLogger, OtherValuesAreFilePathsTakenUnchanged) {
   printer->Printf("second\n");
   EXPECT_EQ(ReadAll(path), "first\nsecond\n");
   EXPECT_FALSE(platform::os::Exists(dir.Sub("trace.log")));
+}
+
+// The file printer is a PrinterCloser and, as NewLogger gives it, a Printer.
+TEST(NewFileLogger, IsAPrinterCloserAndAPrinter) {
+  static_assert(std::is_base_of_v<PrinterCloser, loggerImpl> && std::is_base_of_v<Printer, loggerImpl>);
+  static_assert(!std::is_base_of_v<Printer, PrinterCloser>, "a PrinterCloser has its own operation order");
+  TempDir dir;
+  const std::string path = dir.Sub("both.log");
+  std::shared_ptr<PrinterCloser> closer = NewFileLogger(path);
+  closer->Println({"as closer"});
+  std::shared_ptr<Printer> printer = NewLogger(path);
+  ASSERT_NE(dynamic_cast<loggerImpl*>(printer.get()), nullptr);
+  printer->Println({"as printer"});
+  EXPECT_EQ(closer->Close(), nullptr);
+  EXPECT_EQ(dynamic_cast<PrinterCloser*>(printer.get())->Close(), nullptr);
+  EXPECT_EQ(ReadAll(path), "as closer\nas printer\n");
 }
 
 TEST(NewFileLogger, CreatesTheFileOwnerOnly) {
@@ -116,16 +134,16 @@ TEST(NewFileLogger, UncreatableFileFallsBackToStandardErrorWithTheMessage) {
   EXPECT_EQ(printer->Close(), nullptr);
 }
 
-TEST(LoggerImpl, AddsANewlineOnlyWhenMissingAndKeepsMessagesWhole) {
+TEST(loggerImpl, AddsANewlineOnlyWhenMissingAndKeepsMessagesWhole) {
   auto sink = std::make_shared<platform::io::StringWriter>();
-  LoggerImpl printer(sink);
+  loggerImpl printer(sink);
   printer.Print({"a\n"});
   printer.Print({""});
   printer.Printf("%d", {5});
   EXPECT_EQ(sink->Text(), "a\n\n5\n");
 
   auto many = std::make_shared<platform::io::StringWriter>();
-  LoggerImpl shared(many);
+  loggerImpl shared(many);
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&shared] {
@@ -143,7 +161,7 @@ TEST(LoggerImpl, AddsANewlineOnlyWhenMissingAndKeepsMessagesWhole) {
 TEST(GlobalPrinter, DiscardsUntilReplacedAndNullRestoresTheDiscardingOne) {
   EXPECT_NE(dynamic_cast<NullLogger*>(GlobalPrinter().get()), nullptr);
   auto sink = std::make_shared<platform::io::StringWriter>();
-  SetGlobalPrinter(std::make_shared<LoggerImpl>(sink));
+  SetGlobalPrinter(std::make_shared<loggerImpl>(sink));
   GlobalPrinter()->Println({"seen"});
   SetGlobalPrinter(nullptr);
   GlobalPrinter()->Println({"dropped"});

@@ -44,10 +44,13 @@ std::string FormatPrint(const PrintValues& values);
 // Values separated by single blanks, followed by a newline.
 std::string FormatPrintln(const PrintValues& values);
 
-// printf-style formatting with the verbs %v, %s, %d, %f (with an optional
-// precision such as %.0f), %q and %%. A verb without a value gives
-// "%!v(MISSING)", values left over give "%!(EXTRA ...)" as Go's fmt does. The
-// values are never read as formats themselves.
+// printf-style formatting with Go's verbs for these values: %v and %T for all;
+// %t for booleans; %b %c %d %o %O %q %x %X %U for whole numbers; %b %e %E %f
+// %F %g %G %x %X for floating-point numbers; %s %q %x %X for texts; the flags
+// + - # blank and 0, widths and precisions (also given as *). A verb that does
+// not suit its value gives "%!d(string=text)", a verb without a value
+// "%!v(MISSING)", values left over "%!(EXTRA ...)" as Go's fmt does. The values
+// are never read as formats themselves.
 std::string FormatPrintf(std::string_view format, const PrintValues& values);
 
 }  // namespace wi::sdk::ostrix::trace

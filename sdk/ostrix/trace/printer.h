@@ -19,9 +19,16 @@ class Printer {
   virtual void Println(const PrintValues& values) = 0;
 };
 
-class PrinterCloser : public Printer {
+// A printer that can be closed, its operations in this order. A class that
+// is both derives from Printer as well, so that it serves where a Printer is
+// asked for.
+class PrinterCloser {
  public:
+  virtual ~PrinterCloser() = default;
   virtual error Close() = 0;
+  virtual void Print(const PrintValues& values) = 0;
+  virtual void Printf(std::string_view format, const PrintValues& values = {}) = 0;
+  virtual void Println(const PrintValues& values) = 0;
 };
 
 // A printer that drops everything.

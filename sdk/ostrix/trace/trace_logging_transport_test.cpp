@@ -33,7 +33,7 @@ class TraceTransportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sink_ = std::make_shared<platform::io::StringWriter>();
-    SetGlobalPrinter(std::make_shared<LoggerImpl>(sink_));
+    SetGlobalPrinter(std::make_shared<loggerImpl>(sink_));
   }
   void TearDown() override { SetGlobalPrinter(nullptr); }
   std::string Trace() const { return sink_->Text(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/json/reader.h"
+#include "platform/text/utf8/equal_fold.h"
 #include "sdk/ostrix/configuration/core_config/token_info.h"
 #include "sdk/ostrix/configuration/core_config/unicode_case.h"
 
@@ -54,7 +55,7 @@ std::pair<models::PluginRepo, bool> oxConfig::PluginRepo(std::string_view name) 
   return guard_.Read([name](const OXConfigData& d) -> std::pair<models::PluginRepo, bool> {
     if (d.PluginRepos) {
       for (const models::PluginRepo& repo : *d.PluginRepos) {
-        if (repo.Name == name || platform::json::KeysEqualFold(repo.Name, name)) return {repo, true};
+        if (platform::text::utf8::EqualFold(repo.Name, name)) return {repo, true};
       }
     }
     return {models::PluginRepo{}, false};

@@ -136,6 +136,28 @@ TEST_F(HostRecord, KeysInOtherLetterCaseFillTheFields) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// A key met twice reads twice, in the file's order: a later null leaves the
+// field as the earlier value set it, a later object fills the same record.
+TEST_F(HostRecord, RepeatedKeysReadInTheirOrder) {
+  struct Case {
+    const char* content;
+    std::string locale;
+    models::Account account;
+  } cases[] = {
+      {R"({"Locale": "de_DE", "Locale": null})", "de_DE", {}},
+      {R"({"Locale": "de_DE", "locale": null, "LOCALE": "fr_FR"})", "fr_FR", {}},
+      {R"({"Account": {"GUID": "g", "Name": "n"}, "Account": {"Owner": "o", "Name": "m"}})", "", {"g", "m", "o"}},
+      {R"({"Account": {"GUID": "g"}, "account": null, "ACCOUNT": {"Name": null, "Owner": "o"}})", "", {"g", "", "o"}},
+  };
+  for (const Case& c : cases) {
+    WriteFile(c.content);
+    auto config = Make();
+    EXPECT_EQ(config->Locale(), c.locale) << c.content;
+    EXPECT_EQ(config->CurrentAccount(), c.account) << c.content;
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(HostRecord, TokenSaveKeepsUnknownKeysSortedAndDoesNotStampTheVersion) {
   WriteFile(R"({"SDKVersion": "0.1.0", "Account": {"Name": "acc", "GUID": "g"}, "APIEndpoint": "https://api",
                "NewerHostKey": {"z": 1.0, "a": [1e2, "<x>"]}, "HTTPTimeout": 30})");
@@ -218,6 +240,32 @@ TEST_F(HostRecord, ExistingFileKeepsItsModeOnSave) {
   config->SetCloudType("public");
   EXPECT_EQ(ModeOf(path()), 0644u);
   EXPECT_NE(ReadAll(path()).find("\"CloudType\": \"public\""), std::string::npos);
+}
+
+// A repository is found by its name under simple case folding.
+TEST_F(HostRecord, PluginRepoNamesCompareBySimpleCaseFolding) {
+  auto config = Make();
+  config->SetPluginRepo({"\u0130zmir", "https://tr"});
+  config->SetPluginRepo({"Self-Service", "https://s"});
+  config->SetPluginRepo({"\u03A3\u03A3", "https://el"});
+  struct Case {
+    const char* name;
+    const char* url;  // nullptr: not found
+  } cases[] = {
+      {"\u017Felf-\u017Fervice", "https://s"},
+      {"SELF-SERVICE", "https://s"},
+      {"\u03C3\u03C2", "https://el"},
+      {"izmir", nullptr},
+      {"\u0130ZM\u0130R", nullptr},
+      {"\u0130zmir", "https://tr"},
+  };
+  for (const auto& c : cases) {
+    auto [repo, found] = config->PluginRepo(c.name);
+    EXPECT_EQ(found, c.url != nullptr) << c.name;
+    if (c.url != nullptr) {
+      EXPECT_EQ(repo.URL, c.url) << c.name;
+    }
+  }
 }
 
 TEST_F(HostRecord, PluginRepoListOperations) {

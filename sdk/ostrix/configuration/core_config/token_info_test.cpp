@@ -87,6 +87,20 @@ TEST(IAMTokenInfo, ClaimKeysInOtherCaseAndNullsAreRead) {
   EXPECT_EQ(info.IAMID, "id-1");
 }
 
+// A claim met twice reads twice: a later null keeps the earlier value, a later
+// object fills the same record.
+TEST(IAMTokenInfo, RepeatedClaimsReadInTheirOrder) {
+  IAMTokenInfo info = NewIAMTokenInfo(
+      Token(R"({"email":"a@b.c","email":null,"name":"A","NAME":"B","account":{"bss":"1"},"account":{"ketrin":"k"}})"));
+  EXPECT_EQ(info.UserEmail, "a@b.c");
+  EXPECT_EQ(info.Fullname, "B");
+  EXPECT_EQ(info.Accounts.AccountID, "1");
+  EXPECT_EQ(info.Accounts.KetrinAccountID, "k");
+  auto [name, email, guid] = NewUAATokenInfo(Token(R"({"user_name":"ann","User_Name":null,"user_id":"u"})"));
+  EXPECT_EQ(name, "ann");
+  EXPECT_EQ(guid, "u");
+}
+
 TEST(UAATokenInfo, ThreeClaimsOrThreeEmptyTexts) {
   auto [name, email, guid] = NewUAATokenInfo(Token(R"({"user_name":"ann","email":"ann@cf.io","user_id":"u-1"})"));
   EXPECT_EQ(name, "ann");
