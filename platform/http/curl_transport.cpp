@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/http/body_limit.h"
 #include "platform/http/curl_library.h"
 #include "platform/http/gzip_inflate.h"
 #include "platform/http/wire_form.h"
@@ -79,6 +80,8 @@ struct ReplyHead {
   int code = 0;
   std::string reason;
   std::vector<std::pair<std::string, std::string>> fields;
+  // The empty line that ends the header section arrived.
+  bool ended = false;
 };
 
 size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
@@ -86,6 +89,10 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
   const size_t length = size * count;
   std::string_view line(data, length);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.empty()) {
+    head->ended = true;
+    return length;
+  }
   if (line.starts_with("HTTP/")) {
     *head = ReplyHead{};
     const auto first_blank = line.find(' ');
@@ -105,9 +112,34 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
+// The body as it arrives, up to kMaxBodyBytes: past it the transfer stops.
+struct ReplyBody {
+  const CurlLibrary* curl = nullptr;
+  CURL* easy = nullptr;
+  std::string bytes;
+  bool too_large = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* body = static_cast<ReplyBody*>(user);
+  const size_t length = size * count;
+  if (length > kMaxBodyBytes - body->bytes.size()) {
+    body->too_large = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  if (body->bytes.empty() && length > 0) {
+    // Room for the announced length at once rather than doubling up to it,
+    // so the body is held about once.
+    curl_off_t announced = -1;
+    if (const CurlLibrary* curl = body->curl; curl != nullptr && body->easy != nullptr) {
+      curl->easy_getinfo(body->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    }
+    if (announced > 0 && static_cast<std::uint64_t>(announced) <= kMaxBodyBytes) {
+      body->bytes.reserve(static_cast<std::size_t>(announced));
+    }
+  }
+  body->bytes.append(data, length);
+  return length;
 }
 
 struct HeaderList {
@@ -144,6 +176,19 @@ std::int64_t ParseLength(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0) return -1;
   return value;
+}
+
+// The one length all Content-Length fields of a reply give (repeats of the
+// same number allowed), or -1 when one is no number or two differ: the body's
+// end is then unknown, so the reply cannot be trusted.
+std::int64_t AnnouncedLength(const std::vector<std::string>& values) {
+  std::int64_t length = -1;
+  for (const auto& value : values) {
+    const std::int64_t parsed = ParseLength(value);
+    if (parsed < 0 || (length >= 0 && parsed != length)) return -1;
+    length = parsed;
+  }
+  return length;
 }
 
 }  // namespace
@@ -200,7 +245,9 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   if (CURLSH* share = SharedTlsSessions(curl)) curl.easy_setopt(easy, CURLOPT_SHARE, share);
   char detail[CURL_ERROR_SIZE] = {0};
   ReplyHead head;
-  std::string body;
+  ReplyBody body;
+  body.curl = &curl;
+  body.easy = easy;
   curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
   curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -273,7 +320,11 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   }
 
   const CURLcode rc = curl.easy_perform(easy);
+  if (body.too_large) return errors::Fail(std::string(kBodyTooLarge));
   if (rc != CURLE_OK) return errors::Fail(CurlError(curl, rc, detail));
+  // libcurl takes a connection that ends inside the header section for a
+  // complete reply; it is not one.
+  if (!head.ended) return errors::Fail("unexpected EOF inside the reply's header section");
 
   Response response;
   response.request_method = method;
@@ -299,7 +350,11 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
     response.header.Del("Content-Length");
     response.content_length = -1;
   } else if (response.header.Has("Content-Length")) {
-    response.content_length = ParseLength(response.header.Get("Content-Length"));
+    response.content_length = AnnouncedLength(response.header.Values("Content-Length"));
+    if (response.content_length < 0) return errors::Fail("http: invalid Content-Length in the reply");
+    if (static_cast<std::uint64_t>(response.content_length) != body.bytes.size()) {
+      return errors::Fail("unexpected EOF: the reply body is shorter than its Content-Length");
+    }
   } else {
     response.content_length = -1;
   }
@@ -310,17 +365,17 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
     response.close = HasToken(connection, "close");
   }
 
-  if (TransportAsksForGzip(request) && !body.empty() &&
+  if (TransportAsksForGzip(request) && !body.bytes.empty() &&
       Lower(response.header.Get("Content-Encoding")) == "gzip") {
-    auto inflated = GunzipBody(body);
+    auto inflated = GunzipBody(body.bytes);
     if (!inflated) return errors::Fail(inflated.error());
-    body = std::move(*inflated);
+    body.bytes = std::move(*inflated);
     response.header.Del("Content-Encoding");
     response.header.Del("Content-Length");
     response.content_length = -1;
     response.uncompressed = true;
   }
-  response.body = std::move(body);
+  response.body = std::move(body.bytes);
   return response;
 }
 
