@@ -8,6 +8,7 @@
 #include "platform/http/body_limit.h"
 #include "platform/http/curl_library.h"
 #include "platform/http/gzip_inflate.h"
+#include "platform/http/subject_alt_name_check.h"
 #include "platform/http/wire_form.h"
 #include "platform/text/ascii/ascii.h"
 
@@ -265,6 +266,9 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify * 2);
   curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
   curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
+  if (!options_.InsecureSkipVerify) {
+    if (error err = RequireSubjectAltName(curl, easy)) return errors::Fail(err);
+  }
   if (!options_.CAFile.empty()) {
     curl.easy_setopt(easy, CURLOPT_CAINFO, options_.CAFile.c_str());
     curl.easy_setopt(easy, CURLOPT_PROXY_CAINFO, options_.CAFile.c_str());

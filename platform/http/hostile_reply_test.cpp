@@ -119,5 +119,27 @@ TEST(HostileReply, GzipBombStopsAtTheLimit) {
   EXPECT_EQ(response.error()->Error(), kBodyTooLarge);
 }
 
+TEST(HostileReply, CertificateNamingTheHostOnlyInItsCommonNameIsRefused) {
+  for (const bool alt_names : {false, true}) {
+    RawTlsService::Options options;
+    options.host_names = {"127.0.0.1"};
+    options.alt_names = alt_names;
+    RawTlsService service([](const RawRequest&) { return RawReply{RawHttpReply("200 OK", {}, "{}")}; }, options);
+    ASSERT_EQ(service.Start(), nullptr);
+    CurlTransport transport(Direct(service.CertificateFile().string()));
+    Request request = To(service);
+    request.header.Set("Authorization", "Bearer secret");
+    auto response = transport.RoundTrip(request);
+    if (alt_names) {
+      ASSERT_TRUE(response) << response.error()->Error();
+      EXPECT_EQ(service.Requests().size(), 1u);
+    } else {
+      ASSERT_FALSE(response) << "a certificate without subjectAltName was accepted";
+      EXPECT_TRUE(response.error()->Error().starts_with("tls: ")) << response.error()->Error();
+      EXPECT_TRUE(service.Requests().empty()) << "the request went out before the refusal";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wi::platform::http
