@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,9 @@ RunResult RunProgram(const RunSpec& spec) {
   const std::string program = spec.program.string();
   const std::string folder = spec.working_folder.string();
 
+  // The only reading end goes before the child starts: its writes to
+  // standard output then fail.
+  if (spec.stdout_closed) out.CloseRead();
   const pid_t pid = fork();
   if (pid < 0) {
     result.start_error = std::string("fork: ") + std::strerror(errno);
@@ -76,6 +80,12 @@ RunResult RunProgram(const RunSpec& spec) {
     int input = in.read;
     if (!spec.stdin_data) input = open("/dev/null", O_RDONLY);
     if (input < 0 || dup2(input, 0) < 0 || dup2(out.write, 1) < 0 || dup2(err.write, 2) < 0) _exit(127);
+    const auto limit = [](int resource, const std::optional<unsigned long long>& bytes) {
+      if (!bytes) return true;
+      const rlimit value{static_cast<rlim_t>(*bytes), static_cast<rlim_t>(*bytes)};
+      return setrlimit(resource, &value) == 0;
+    };
+    if (!limit(RLIMIT_FSIZE, spec.file_size_limit) || !limit(RLIMIT_AS, spec.memory_limit)) _exit(127);
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
@@ -124,11 +134,12 @@ RunResult RunProgram(const RunSpec& spec) {
   }
   in.CloseWrite();
   int status = 0;
+  rusage usage{};
   // Output pipes closed: the child is ending; a grandchild holding them was
   // cut off by the time limit above, so this wait is bounded too.
   if (!result.timed_out) {
     while (true) {
-      const pid_t done = waitpid(pid, &status, WNOHANG);
+      const pid_t done = wait4(pid, &status, WNOHANG, &usage);
       if (done == pid || done < 0) break;
       if (std::chrono::steady_clock::now() >= give_up) {
         result.timed_out = true;
@@ -138,7 +149,8 @@ RunResult RunProgram(const RunSpec& spec) {
       usleep(2000);
     }
   }
-  if (result.timed_out) waitpid(pid, &status, 0);
+  if (result.timed_out) wait4(pid, &status, 0, &usage);
+  result.peak_rss_kib = usage.ru_maxrss;
   if (WIFEXITED(status)) {
     result.exit_code = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {

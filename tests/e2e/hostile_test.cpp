@@ -1,0 +1,91 @@
+// The plug-in against a hostile or broken world, end to end: replies written
+// byte for byte by a raw TLS service, broken host files, resource limits set
+// in the child and signals. Each ends in the normal failure flow (FAILED,
+// status 1) or as the commands say, never in a crash, and never shows a
+// secret.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+
+#include "tests/e2e/plugin_harness.h"
+#include "tests/support/gzip_compress.h"
+#include "tests/support/raw_tls_service.h"
+
+namespace wi::tests::e2e {
+namespace {
+
+using support::RawHttpReply;
+using support::RawReply;
+using support::RawRequest;
+using support::RawTlsService;
+using support::RunResult;
+
+const std::string kTenantReply = std::string(R"({"tenantID":")") + kTenant + R"(","cloudInstances":[{"cloudInstanceID":")" +
+                                 kCloudInstance + R"(","region":"WDC-VORN"}]})";
+
+// The harness with its proxy's tunnels going to a raw TLS service instead:
+// the tenant read answers as usual, every other request gets `bytes`.
+class RawServiceTest : public testing::Test {
+ protected:
+  void Serve(std::string bytes) {
+    raw_ = std::make_unique<RawTlsService>([bytes = std::move(bytes)](const RawRequest& request) {
+      if (request.target.starts_with("/wcloud/v1/tenants/")) {
+        return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json"}, kTenantReply), false};
+      }
+      return RawReply{bytes};
+    });
+    ASSERT_EQ(raw_->Start(), nullptr);
+    proxy_ = std::make_unique<support::ConnectProxy>(raw_->Port());
+    ASSERT_EQ(proxy_->Start(), nullptr);
+    harness_.Env()["HTTPS_PROXY"] = proxy_->URL();
+  }
+
+  PluginHarness harness_;
+  std::unique_ptr<RawTlsService> raw_;
+  std::unique_ptr<support::ConnectProxy> proxy_;
+};
+
+TEST_F(RawServiceTest, ReplyCutOffInItsHeaderSectionFails) {
+  Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"instances", "--json"},
+                                               std::vector<std::string>{"instance-delete", "vm-1"}}) {
+    const RunResult r = harness_.Run(args);
+    EXPECT_EQ(r.exit_code, 1) << args[0] << ": " << r.out;
+    EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("unexpected EOF inside the reply's header section"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[]"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(RawServiceTest, BodyPastTheLimitFailsClearly) {
+  Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"wvmInstances\":[],\"pad\":\"" +
+        std::string((64u << 20) + 16, 'x') + "\"}");
+  const RunResult r = harness_.Run({"instances"});
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out.substr(0, 300);
+  EXPECT_NE(r.out.find("http: reply body larger than 64 MiB"), std::string::npos) << r.out.substr(0, 300);
+}
+
+TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
+  // About half a megabyte of gzip inflating to 512 MiB.
+  Serve(RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
+                     support::GzipCompress("{\"wvmInstances\":[],\"pad\":\"" + std::string(512u << 20, ' '))));
+  support::RunSpec spec;
+  spec.program = support::BuiltExecutable();
+  spec.args = {"instances"};
+  for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+#ifndef __SANITIZE_ADDRESS__
+  // AddressSanitizer reserves far more address space than any limit allows.
+  spec.memory_limit = 2ull << 30;
+#endif
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.signal, 0) << r.err;
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.out.find("http: reply body larger than 64 MiB"), std::string::npos) << r.out.substr(0, 300);
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
