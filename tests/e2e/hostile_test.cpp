@@ -89,3 +89,70 @@ TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
 
 }  // namespace
 }  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+// Names in the configuration folder other than the configuration files: the
+// temporary files an interrupted or failed save would leave.
+std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  if (!std::filesystem::exists(folder)) return names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".tmp-") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+class SignalTest : public testing::Test {
+ protected:
+  // A first run: the configuration folder is not there yet.
+  support::RunSpec FirstRun(std::vector<std::string> args) {
+    std::filesystem::remove_all(harness_.Folder() / "config");
+    support::RunSpec spec;
+    spec.program = support::BuiltExecutable();
+    spec.args = std::move(args);
+    for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+    return spec;
+  }
+
+  PluginHarness harness_;
+};
+
+TEST_F(SignalTest, FileSizeLimitFailsTheSaveInsteadOfKillingTheRun) {
+  support::RunSpec spec = FirstRun({"SendMetadata"});
+  spec.file_size_limit = 16;
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal;
+  EXPECT_TRUE(Leftovers(harness_.Folder() / "config").empty());
+  const RunResult normal = support::RunProgram(FirstRun({"SendMetadata"}));
+  ASSERT_EQ(normal.exit_code, 0);
+  EXPECT_EQ(r.out, normal.out) << "the metadata answer does not depend on the save";
+  EXPECT_EQ(r.exit_code, normal.exit_code) << r.err;
+}
+
+TEST_F(SignalTest, ClosedStandardOutputKeepsTheMetadataStatus) {
+  support::RunSpec spec = FirstRun({"SendMetadata"});
+  spec.stdout_closed = true;
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal;
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    support::RunSpec spec = FirstRun({"SendMetadata"});
+    // The signal arrives just as a finished temporary file is to be put in place.
+    spec.env.push_back("LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_at_link.so").string());
+    spec.env.push_back("WI_TEST_SIGNAL_AT_LINK=" + std::to_string(signal_number));
+    spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    const RunResult r = support::RunProgram(spec);
+    EXPECT_EQ(r.signal, signal_number) << r.exit_code << " " << r.err;
+    EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
+  }
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
