@@ -172,6 +172,24 @@ error CurlError(const CurlLibrary& curl, CURLcode code, const char* detail) {
   }
 }
 
+// The error text with the proxy's password (from "scheme://user:password@host")
+// replaced by "xxxxx": libcurl quotes a proxy URL it cannot parse whole.
+std::string WithoutProxyPassword(std::string text, const std::optional<std::string>& proxy) {
+  if (!proxy) return text;
+  const auto scheme_end = proxy->find("://");
+  const auto authority_start = scheme_end == std::string::npos ? 0 : scheme_end + 3;
+  const auto at = proxy->rfind('@');
+  if (at == std::string::npos || at < authority_start) return text;
+  const auto colon = proxy->find(':', authority_start);
+  if (colon == std::string::npos || colon > at) return text;
+  const std::string password = proxy->substr(colon + 1, at - colon - 1);
+  if (password.empty()) return text;
+  for (auto pos = text.find(password); pos != std::string::npos; pos = text.find(password, pos + 5)) {
+    text.replace(pos, password.size(), "xxxxx");
+  }
+  return text;
+}
+
 std::int64_t ParseLength(const std::string& text) {
   std::int64_t value = -1;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -325,7 +343,10 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
 
   const CURLcode rc = curl.easy_perform(easy);
   if (body.too_large) return errors::Fail(std::string(kBodyTooLarge));
-  if (rc != CURLE_OK) return errors::Fail(CurlError(curl, rc, detail));
+  if (rc != CURLE_OK) {
+    const std::string redacted = WithoutProxyPassword(detail, proxy);
+    return errors::Fail(CurlError(curl, rc, redacted.c_str()));
+  }
   // libcurl takes a connection that ends inside the header section for a
   // complete reply; it is not one.
   if (!head.ended) return errors::Fail("unexpected EOF inside the reply's header section");

@@ -141,5 +141,22 @@ TEST(HostileReply, CertificateNamingTheHostOnlyInItsCommonNameIsRefused) {
   }
 }
 
+TEST(HostileReply, ProxyPasswordIsNeverQuotedInTheError) {
+  for (const char* proxy : {"http://user:s3cretpw@127.0.0.1:99999", "http://user:s3cretpw@[::1x]:8080",
+                            "http://user:s3cretpw@127.0.0.1:80a"}) {
+    TransportOptions options = Direct();
+    options.Proxy = [proxy](const Request&) { return std::optional<std::string>(proxy); };
+    CurlTransport transport(options);
+    Request request;
+    request.scheme = "https";
+    request.host = "127.0.0.1:1";
+    request.target = "/";
+    auto response = transport.RoundTrip(request);
+    ASSERT_FALSE(response) << proxy;
+    EXPECT_EQ(response.error()->Error().find("s3cretpw"), std::string::npos) << response.error()->Error();
+    EXPECT_NE(response.error()->Error().find("user:xxxxx@"), std::string::npos) << response.error()->Error();
+  }
+}
+
 }  // namespace
 }  // namespace wi::platform::http
