@@ -15,22 +15,6 @@
 namespace wi::platform::http {
 namespace {
 
-// TLS sessions are shared by every transport of the process, so a new
-// transport to a host that an earlier one spoke to resumes the session rather
-// than doing a full handshake. Connections stay per transport.
-CURLSH* SharedTlsSessions(const CurlLibrary& curl) {
-  static std::mutex lock;
-  static CURLSH* const share = [&curl] {
-    CURLSH* made = curl.share_init();
-    if (made == nullptr) return made;
-    curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl.share_setopt(made, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data, curl_lock_access, void*) { lock.lock(); });
-    curl.share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data, void*) { lock.unlock(); });
-    return made;
-  }();
-  return share;
-}
-
 bool IsTokenText(std::string_view text) {
   if (text.empty()) return false;
   for (unsigned char c : text) {
@@ -212,16 +196,34 @@ std::int64_t AnnouncedLength(const std::vector<std::string>& values) {
 
 }  // namespace
 
-// The curl handle, made at the transport's first request so that libcurl is
-// loaded only by a process that sends one. It keeps its own copy of the
-// function table: a process-wide transport may outlive the loader's statics.
+// What the transport keeps between requests: the open connections and TLS
+// sessions, in a curl share made at the first request so that libcurl is
+// loaded only by a process that sends one. Each request gets a fresh curl
+// handle on this share: libcurl 7.88 keeps, in a reused handle, a pointer to
+// the previous reply's last header line and follows it when the next reply's
+// first header line is a continuation (a use after free a hostile service can
+// cause). It keeps its own copy of the function table: a process-wide
+// transport may outlive the loader's statics.
 struct CurlTransport::Handle {
   CurlLibrary curl;
-  CURL* easy = nullptr;
+  CURLSH* share = nullptr;
   ~Handle() {
+    if (share != nullptr) curl.share_cleanup(share);
+  }
+};
+
+namespace {
+
+// One request's curl handle.
+struct Easy {
+  const CurlLibrary& curl;
+  CURL* easy;
+  ~Easy() {
     if (easy != nullptr) curl.easy_cleanup(easy);
   }
 };
+
+}  // namespace
 
 CurlTransport::CurlTransport(TransportOptions options) : options_(std::move(options)) {
   if (!options_.Proxy) {
@@ -252,16 +254,17 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   const CurlLibrary& curl = **loaded;
   if (!handle_) {
     auto handle = std::make_unique<Handle>(curl);
-    handle->easy = curl.easy_init();
-    if (handle->easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+    handle->share = curl.share_init();
+    if (handle->share == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     handle_ = std::move(handle);
   }
-  CURL* easy = handle_->easy;
-
-  // Options go back to their defaults; the handle keeps its open connections
-  // and TLS sessions.
-  curl.easy_reset(easy);
-  if (CURLSH* share = SharedTlsSessions(curl)) curl.easy_setopt(easy, CURLOPT_SHARE, share);
+  const Easy request_handle{curl, curl.easy_init()};
+  CURL* easy = request_handle.easy;
+  if (easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+  curl.easy_setopt(easy, CURLOPT_SHARE, handle_->share);
   char detail[CURL_ERROR_SIZE] = {0};
   ReplyHead head;
   ReplyBody body;
@@ -350,6 +353,8 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   // libcurl takes a connection that ends inside the header section for a
   // complete reply; it is not one.
   if (!head.ended) return errors::Fail("unexpected EOF inside the reply's header section");
+  // An interim (1xx) status cannot end a reply, and a status must have three digits.
+  if (head.code < 200 || head.code > 999) return errors::Fail("malformed HTTP response: no final status");
 
   Response response;
   response.request_method = method;

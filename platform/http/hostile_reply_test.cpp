@@ -158,5 +158,27 @@ TEST(HostileReply, ProxyPasswordIsNeverQuotedInTheError) {
   }
 }
 
+TEST(HostileReply, FoldedFirstHeaderLineAfterAnEarlierReplyIsRead) {
+  // The second reply's first header line continues a line it does not have.
+  int served = 0;
+  RawTlsService service([&served](const RawRequest&) {
+    ++served;
+    if (served == 1) return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json", "X-A: b"}, "[1]"), false};
+    return RawReply{"HTTP/1.1 200 OK\r\n X-Folded: onto nothing\r\nContent-Length: 3\r\n\r\n[2]"};
+  });
+  ASSERT_EQ(service.Start(), nullptr);
+  CurlTransport transport(Direct());
+  for (int i = 0; i < 2; ++i) {
+    Request request = To(service);
+    auto response = transport.RoundTrip(request);
+    if (i == 0) {
+      ASSERT_TRUE(response) << response.error()->Error();
+    } else if (response) {
+      EXPECT_EQ(response->body, "[2]");
+    }
+  }
+  EXPECT_EQ(served, 2);
+}
+
 }  // namespace
 }  // namespace wi::platform::http
