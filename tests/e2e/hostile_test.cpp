@@ -156,3 +156,42 @@ TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
 
 }  // namespace
 }  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+const std::string kSecret = "SeCrEt-9f8e7d6c5b4a";
+
+// Neither a broken host file nor a broken reply shows the secret it holds.
+TEST(SecretsInErrors, BrokenHostFileNeverShowsItsToken) {
+  PluginHarness harness;
+  harness.RouteTenant();
+  for (const std::string& file :
+       {"{\n  \"IAMToken\": \"Bearer " + kSecret + "\x01\",\n  \"Region\": \"us-south\"\n}",
+        "{\"RefreshToken\": \"" + kSecret + "\\q\", \"Region\": \"us-south\"}",
+        "{\"IAMToken\": Bearer " + kSecret + "}"}) {
+    harness.WriteHostConfig(file);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"instances"}, std::vector<std::string>{"SendMetadata"}}) {
+      const RunResult r = harness.Run(args);
+      EXPECT_EQ(r.out.find("SeCrEt"), std::string::npos) << r.out;
+      EXPECT_EQ(r.err.find("SeCrEt"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST(SecretsInErrors, BrokenReplyNeverShowsItsToken) {
+  PluginHarness harness;
+  harness.RouteTenant();
+  harness.Service().Route("GET", "/wcloud/v1/cloud-instances/ci-1/wvm-instances",
+                          support::Reply::Json(200, "{\"access_token\":\"" + kSecret + "\x01\",\"wvmInstances\":[]}"));
+  harness.Env()["RUZIRUZIDARE_TRACE"] = "true";
+  const RunResult r = harness.Run({"instances"});
+  EXPECT_EQ(r.exit_code, 1) << r.out;
+  EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("SeCrEt"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.find("SeCrEt"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
