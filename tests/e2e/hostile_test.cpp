@@ -195,3 +195,90 @@ TEST(SecretsInErrors, BrokenReplyNeverShowsItsToken) {
 
 }  // namespace
 }  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+// Escape sequences a hostile service could send: set the window title, clear
+// the screen.
+const std::string kTitle = "\x1b]0;pwned\x07";
+const std::string kClear = "\x1b[2J";
+
+class TerminalEscapeTest : public testing::Test {
+ protected:
+  RunResult Run(const std::vector<std::string>& args, bool on_terminal) {
+    support::RunSpec spec;
+    spec.program = support::BuiltExecutable();
+    spec.args = args;
+    for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+    spec.stdout_terminal = on_terminal;
+    return support::RunProgram(spec);
+  }
+
+  PluginHarness harness_;
+};
+
+TEST_F(TerminalEscapeTest, ServiceTextShowsItsControlsOnATerminalAndStaysExactInAPipe) {
+  harness_.RouteTenant();
+  const std::string base = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
+  harness_.Service().Route(
+      "GET", base,
+      support::Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1"},{"wvmInstanceID":"vm-\u001b[2J"}]})"));
+  harness_.Service().Route(
+      "GET", base + "/vm-1",
+      support::Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
+  harness_.Service().Route("GET", base + "/vm-9",
+                           support::Reply::Json(500, R"({"description":"broken\u001b[2J","error":"e"})"));
+  const std::vector<std::vector<std::string>> commands = {{"instances"}, {"instance", "vm-9"}};
+  for (const auto& args : commands) {
+    const RunResult piped = Run(args, false);
+    const RunResult shown = Run(args, true);
+    EXPECT_EQ(shown.exit_code, piped.exit_code) << args[0];
+    EXPECT_EQ(shown.out.find("\x1b]0;"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find("\x1b[2J"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find('\x07'), std::string::npos) << shown.out;
+    if (args[0] == "instances") {
+      EXPECT_NE(piped.out.find("web" + kTitle), std::string::npos) << "piped output is byte-exact";
+      EXPECT_NE(piped.out.find("vm-" + kClear), std::string::npos) << "piped output is byte-exact";
+      EXPECT_NE(shown.out.find("web\\x1b]0;pwned\\x07"), std::string::npos) << shown.out;
+      EXPECT_NE(shown.out.find("vm-\\x1b[2J"), std::string::npos) << shown.out;
+    } else {
+      EXPECT_NE(piped.out.find("broken" + kClear), std::string::npos) << piped.out;
+      EXPECT_NE(shown.out.find("broken\\x1b[2J"), std::string::npos) << shown.out;
+    }
+  }
+}
+
+TEST_F(TerminalEscapeTest, JsonOutputStaysExactOnATerminal) {
+  harness_.RouteTenant();
+  const std::string base = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
+  harness_.Service().Route(
+      "GET", base + "/vm-1",
+      support::Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
+  const RunResult shown = Run({"instance", "vm-1", "--json"}, true);
+  const RunResult piped = Run({"instance", "vm-1", "--json"}, false);
+  EXPECT_EQ(shown.exit_code, 0) << shown.err;
+  EXPECT_EQ(shown.out, piped.out);
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+TEST_F(RawServiceTest, ReasonPhraseOfAnUnknownStatusShowsItsControlsOnATerminal) {
+  Serve("HTTP/1.1 599 Odd\x1b]0;pwned\x07\r\nContent-Length: 0\r\n\r\n");
+  support::RunSpec spec;
+  spec.program = support::BuiltExecutable();
+  spec.args = {"instance-delete", "vm-1"};
+  for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+  spec.stdout_terminal = true;
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.exit_code, 1) << r.out;
+  EXPECT_EQ(r.out.find("\x1b]0;"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Odd\\x1b]0;pwned\\x07"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e

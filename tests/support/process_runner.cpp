@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,7 +54,27 @@ RunResult RunProgram(const RunSpec& spec) {
   // Writing to the input of a child that has ended must not end the caller.
   signal(SIGPIPE, SIG_IGN);
   Pipe out, err, in;
-  if (!out.Open() || !err.Open() || (spec.stdin_data && !in.Open())) {
+  if (spec.stdout_terminal) {
+    // The master side is read like a pipe's reading end, the slave side is
+    // the child's standard output.
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+      result.start_error = "cannot make a pseudo-terminal";
+      return result;
+    }
+    termios mode{};
+    tcgetattr(slave, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(slave, TCSANOW, &mode);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    fcntl(slave, F_SETFD, FD_CLOEXEC);
+    out.read = master;
+    out.write = slave;
+  } else if (!out.Open()) {
+    result.start_error = "cannot make pipes";
+    return result;
+  }
+  if (!err.Open() || (spec.stdin_data && !in.Open())) {
     result.start_error = "cannot make pipes";
     return result;
   }

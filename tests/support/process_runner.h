@@ -30,6 +30,9 @@ struct RunSpec {
   // Standard output is a pipe whose reading end is already closed, so every
   // write to it fails (as when the reader of a shell pipeline has gone).
   bool stdout_closed = false;
+  // Standard output is a terminal (a pseudo-terminal in raw mode, so the
+  // bytes arrive unchanged); out holds what it showed.
+  bool stdout_terminal = false;
 };
 
 struct RunResult {
