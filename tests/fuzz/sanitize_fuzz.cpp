@@ -27,10 +27,18 @@ namespace mask = wi::platform::text::mask;
 // carriage return and space.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-// The value shown by a line "Authorization: ..." or "X-Auth<name>: ...", or
-// false for other lines. An X-Auth name runs up to the first blank, so its
-// ": " can only stand where that run ends with the colon.
+// The value shown by a line "Authorization: ...", "X-Auth<name>: ..." or a
+// cookie or proxy credential line (names in any case), or false for other
+// lines. An X-Auth name runs up to the first blank, so its ": " can only
+// stand where that run ends with the colon.
 bool AuthorizationValue(std::string_view line, std::string_view& value) {
+  const std::string lower = wi::platform::text::ascii::Lower(line.substr(0, 24));
+  for (std::string_view name : {"proxy-authorization: ", "set-cookie: ", "www-authenticate: "}) {
+    if (lower.starts_with(name)) {
+      value = line.substr(name.size());
+      return true;
+    }
+  }
   std::size_t colon;
   if (line.starts_with("Authorization: ")) {
     colon = std::string_view("Authorization").size();
@@ -48,10 +56,12 @@ bool AuthorizationValue(std::string_view line, std::string_view& value) {
 
 bool MayHoldSecret(std::string_view text) {
   const std::string lower = wi::platform::text::ascii::Lower(text);
-  for (std::string_view word : {"authorization", "x-auth", "password", "token", "apikey", "passcode"}) {
+  for (std::string_view word : {"authorization", "x-auth", "password", "token", "apikey", "passcode", "set-cookie",
+                                 "www-authenticate"}) {
     if (lower.find(word) != std::string::npos) return true;
   }
-  return false;
+  // An escaped key may name a secret without spelling its word.
+  return lower.find("\\u") != std::string::npos;
 }
 
 // The secret as a JSON string's content: quotation marks, backslashes and
