@@ -43,7 +43,20 @@ struct BenchCase {
   std::size_t expected_requests = 0;
   // What is wrong with the run's output, or "" when it is right.
   std::function<std::string(const MeasuredRun&)> check;
+  // The host configuration's content; empty: the logged-in or empty one.
+  std::string host_config = {};
 };
+
+// A logged-in host file of about 2 MB, almost all of it a million-element
+// array under a key the plug-in does not know: reading stays linear.
+std::string HostConfigWithALargeUnknownMember() {
+  std::string config = tests::e2e::LoggedInHostConfig();
+  std::string array = ",\n  \"UnknownList\": [0";
+  array.reserve(2'000'100);
+  for (int i = 1; i < 1'000'000; ++i) array += ",0";
+  config.insert(config.rfind('}'), array + "]\n");
+  return config;
+}
 
 struct CaseResult {
   std::vector<double> wall_ms, user_ms, system_ms, rss_kib, connections;
@@ -64,6 +77,11 @@ std::vector<BenchCase> Cases() {
        [](const MeasuredRun& r) {
          return r.out.starts_with(R"({"Name":"wendric-iaas",)") ? "" : "the metadata answer is missing";
        }},
+      {"SendMetadata, 2 MB host file", {"SendMetadata"}, true, 0, 0, 0,
+       [](const MeasuredRun& r) {
+         return r.out.starts_with(R"({"Name":"wendric-iaas",)") ? "" : "the metadata answer is missing";
+       },
+       HostConfigWithALargeUnknownMember()},
       {"instances, not logged in", {"instances"}, false, 0, 1, 0,
        [](const MeasuredRun& r) {
          return r.out == "FAILED\nNot logged in. Use 'ruziruzidare login' to log in.\n\n"
@@ -88,7 +106,9 @@ std::vector<BenchCase> Cases() {
 
 void Measure(MeasuringHelper& helper, tests::e2e::PluginHarness& harness, const std::filesystem::path& plugin,
              const BenchCase& c, int runs, CaseResult& result) {
-  harness.WriteHostConfig(c.logged_in ? tests::e2e::LoggedInHostConfig() : "{}");
+  harness.WriteHostConfig(!c.host_config.empty() ? c.host_config
+                         : c.logged_in          ? tests::e2e::LoggedInHostConfig()
+                                                : "{}");
   tests::support::RunSpec spec;
   spec.program = plugin;
   spec.args = c.args;

@@ -6,6 +6,7 @@
 #include "models/allowed_values.h"
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
+#include "platform/os/signals.h"
 #include "plugin/commands/compute/labels.h"
 #include "plugin/commands/network/labels.h"
 #include "plugin/commands/storage/labels.h"
@@ -30,6 +31,8 @@ std::string HostLocale() {
 }  // namespace
 
 void InitProcess() {
+  // Failed writes (a closed pipe, a file-size limit) come back as errors.
+  platform::os::IgnoreWriteSignals();
   sdk::i18n::InitSDKI18n();
   sdk::ostrix::terminal::Init();
   platform::openapi::strfmt::InitDefault();

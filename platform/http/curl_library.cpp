@@ -44,7 +44,8 @@ Result<CurlLibrary> LoadCurlLibrary(const std::string& file_name) {
                      Find(library, "curl_slist_append", curl.slist_append, failure) &&
                      Find(library, "curl_slist_free_all", curl.slist_free_all, failure) &&
                      Find(library, "curl_share_init", curl.share_init, failure) &&
-                     Find(library, "curl_share_setopt", curl.share_setopt, failure);
+                     Find(library, "curl_share_setopt", curl.share_setopt, failure) &&
+                     Find(library, "curl_share_cleanup", curl.share_cleanup, failure);
   if (!found) {
     dlclose(library);
     return errors::Fail(failure);

@@ -26,6 +26,7 @@ struct CurlLibrary {
   void (*slist_free_all)(curl_slist* list) = nullptr;
   CURLSH* (*share_init)() = nullptr;
   CURLSHcode (*share_setopt)(CURLSH* share, CURLSHoption option, ...) = nullptr;
+  CURLSHcode (*share_cleanup)(CURLSH* share) = nullptr;
 };
 
 // Opens the shared library `file_name` and looks up every function of

@@ -5,29 +5,15 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/http/body_limit.h"
 #include "platform/http/curl_library.h"
 #include "platform/http/gzip_inflate.h"
+#include "platform/http/subject_alt_name_check.h"
 #include "platform/http/wire_form.h"
 #include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {
 namespace {
-
-// TLS sessions are shared by every transport of the process, so a new
-// transport to a host that an earlier one spoke to resumes the session rather
-// than doing a full handshake. Connections stay per transport.
-CURLSH* SharedTlsSessions(const CurlLibrary& curl) {
-  static std::mutex lock;
-  static CURLSH* const share = [&curl] {
-    CURLSH* made = curl.share_init();
-    if (made == nullptr) return made;
-    curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl.share_setopt(made, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data, curl_lock_access, void*) { lock.lock(); });
-    curl.share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data, void*) { lock.unlock(); });
-    return made;
-  }();
-  return share;
-}
 
 bool IsTokenText(std::string_view text) {
   if (text.empty()) return false;
@@ -79,6 +65,8 @@ struct ReplyHead {
   int code = 0;
   std::string reason;
   std::vector<std::pair<std::string, std::string>> fields;
+  // The empty line that ends the header section arrived.
+  bool ended = false;
 };
 
 size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
@@ -86,6 +74,10 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
   const size_t length = size * count;
   std::string_view line(data, length);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.empty()) {
+    head->ended = true;
+    return length;
+  }
   if (line.starts_with("HTTP/")) {
     *head = ReplyHead{};
     const auto first_blank = line.find(' ');
@@ -105,9 +97,34 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
+// The body as it arrives, up to kMaxBodyBytes: past it the transfer stops.
+struct ReplyBody {
+  const CurlLibrary* curl = nullptr;
+  CURL* easy = nullptr;
+  std::string bytes;
+  bool too_large = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* body = static_cast<ReplyBody*>(user);
+  const size_t length = size * count;
+  if (length > kMaxBodyBytes - body->bytes.size()) {
+    body->too_large = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  if (body->bytes.empty() && length > 0) {
+    // Room for the announced length at once rather than doubling up to it,
+    // so the body is held about once.
+    curl_off_t announced = -1;
+    if (const CurlLibrary* curl = body->curl; curl != nullptr && body->easy != nullptr) {
+      curl->easy_getinfo(body->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    }
+    if (announced > 0 && static_cast<std::uint64_t>(announced) <= kMaxBodyBytes) {
+      body->bytes.reserve(static_cast<std::size_t>(announced));
+    }
+  }
+  body->bytes.append(data, length);
+  return length;
 }
 
 struct HeaderList {
@@ -139,6 +156,24 @@ error CurlError(const CurlLibrary& curl, CURLcode code, const char* detail) {
   }
 }
 
+// The error text with the proxy's password (from "scheme://user:password@host")
+// replaced by "xxxxx": libcurl quotes a proxy URL it cannot parse whole.
+std::string WithoutProxyPassword(std::string text, const std::optional<std::string>& proxy) {
+  if (!proxy) return text;
+  const auto scheme_end = proxy->find("://");
+  const auto authority_start = scheme_end == std::string::npos ? 0 : scheme_end + 3;
+  const auto at = proxy->rfind('@');
+  if (at == std::string::npos || at < authority_start) return text;
+  const auto colon = proxy->find(':', authority_start);
+  if (colon == std::string::npos || colon > at) return text;
+  const std::string password = proxy->substr(colon + 1, at - colon - 1);
+  if (password.empty()) return text;
+  for (auto pos = text.find(password); pos != std::string::npos; pos = text.find(password, pos + 5)) {
+    text.replace(pos, password.size(), "xxxxx");
+  }
+  return text;
+}
+
 std::int64_t ParseLength(const std::string& text) {
   std::int64_t value = -1;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -146,18 +181,49 @@ std::int64_t ParseLength(const std::string& text) {
   return value;
 }
 
+// The one length all Content-Length fields of a reply give (repeats of the
+// same number allowed), or -1 when one is no number or two differ: the body's
+// end is then unknown, so the reply cannot be trusted.
+std::int64_t AnnouncedLength(const std::vector<std::string>& values) {
+  std::int64_t length = -1;
+  for (const auto& value : values) {
+    const std::int64_t parsed = ParseLength(value);
+    if (parsed < 0 || (length >= 0 && parsed != length)) return -1;
+    length = parsed;
+  }
+  return length;
+}
+
 }  // namespace
 
-// The curl handle, made at the transport's first request so that libcurl is
-// loaded only by a process that sends one. It keeps its own copy of the
-// function table: a process-wide transport may outlive the loader's statics.
+// What the transport keeps between requests: the open connections and TLS
+// sessions, in a curl share made at the first request so that libcurl is
+// loaded only by a process that sends one. Each request gets a fresh curl
+// handle on this share: libcurl 7.88 keeps, in a reused handle, a pointer to
+// the previous reply's last header line and follows it when the next reply's
+// first header line is a continuation (a use after free a hostile service can
+// cause). It keeps its own copy of the function table: a process-wide
+// transport may outlive the loader's statics.
 struct CurlTransport::Handle {
   CurlLibrary curl;
-  CURL* easy = nullptr;
+  CURLSH* share = nullptr;
   ~Handle() {
+    if (share != nullptr) curl.share_cleanup(share);
+  }
+};
+
+namespace {
+
+// One request's curl handle.
+struct Easy {
+  const CurlLibrary& curl;
+  CURL* easy;
+  ~Easy() {
     if (easy != nullptr) curl.easy_cleanup(easy);
   }
 };
+
+}  // namespace
 
 CurlTransport::CurlTransport(TransportOptions options) : options_(std::move(options)) {
   if (!options_.Proxy) {
@@ -188,19 +254,22 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   const CurlLibrary& curl = **loaded;
   if (!handle_) {
     auto handle = std::make_unique<Handle>(curl);
-    handle->easy = curl.easy_init();
-    if (handle->easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+    handle->share = curl.share_init();
+    if (handle->share == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     handle_ = std::move(handle);
   }
-  CURL* easy = handle_->easy;
-
-  // Options go back to their defaults; the handle keeps its open connections
-  // and TLS sessions.
-  curl.easy_reset(easy);
-  if (CURLSH* share = SharedTlsSessions(curl)) curl.easy_setopt(easy, CURLOPT_SHARE, share);
+  const Easy request_handle{curl, curl.easy_init()};
+  CURL* easy = request_handle.easy;
+  if (easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+  curl.easy_setopt(easy, CURLOPT_SHARE, handle_->share);
   char detail[CURL_ERROR_SIZE] = {0};
   ReplyHead head;
-  std::string body;
+  ReplyBody body;
+  body.curl = &curl;
+  body.easy = easy;
   curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
   curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -218,6 +287,9 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify * 2);
   curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
   curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
+  if (!options_.InsecureSkipVerify) {
+    if (error err = RequireSubjectAltName(curl, easy)) return errors::Fail(err);
+  }
   if (!options_.CAFile.empty()) {
     curl.easy_setopt(easy, CURLOPT_CAINFO, options_.CAFile.c_str());
     curl.easy_setopt(easy, CURLOPT_PROXY_CAINFO, options_.CAFile.c_str());
@@ -273,7 +345,16 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   }
 
   const CURLcode rc = curl.easy_perform(easy);
-  if (rc != CURLE_OK) return errors::Fail(CurlError(curl, rc, detail));
+  if (body.too_large) return errors::Fail(std::string(kBodyTooLarge));
+  if (rc != CURLE_OK) {
+    const std::string redacted = WithoutProxyPassword(detail, proxy);
+    return errors::Fail(CurlError(curl, rc, redacted.c_str()));
+  }
+  // libcurl takes a connection that ends inside the header section for a
+  // complete reply; it is not one.
+  if (!head.ended) return errors::Fail("unexpected EOF inside the reply's header section");
+  // An interim (1xx) status cannot end a reply, and a status must have three digits.
+  if (head.code < 200 || head.code > 999) return errors::Fail("malformed HTTP response: no final status");
 
   Response response;
   response.request_method = method;
@@ -299,7 +380,11 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
     response.header.Del("Content-Length");
     response.content_length = -1;
   } else if (response.header.Has("Content-Length")) {
-    response.content_length = ParseLength(response.header.Get("Content-Length"));
+    response.content_length = AnnouncedLength(response.header.Values("Content-Length"));
+    if (response.content_length < 0) return errors::Fail("http: invalid Content-Length in the reply");
+    if (static_cast<std::uint64_t>(response.content_length) != body.bytes.size()) {
+      return errors::Fail("unexpected EOF: the reply body is shorter than its Content-Length");
+    }
   } else {
     response.content_length = -1;
   }
@@ -310,17 +395,17 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
     response.close = HasToken(connection, "close");
   }
 
-  if (TransportAsksForGzip(request) && !body.empty() &&
+  if (TransportAsksForGzip(request) && !body.bytes.empty() &&
       Lower(response.header.Get("Content-Encoding")) == "gzip") {
-    auto inflated = GunzipBody(body);
+    auto inflated = GunzipBody(body.bytes);
     if (!inflated) return errors::Fail(inflated.error());
-    body = std::move(*inflated);
+    body.bytes = std::move(*inflated);
     response.header.Del("Content-Encoding");
     response.header.Del("Content-Length");
     response.content_length = -1;
     response.uncompressed = true;
   }
-  response.body = std::move(body);
+  response.body = std::move(body.bytes);
   return response;
 }
 

@@ -6,7 +6,7 @@
 
 namespace wi::platform::http {
 
-Result<std::string> GunzipBody(std::string_view compressed) {
+Result<std::string> GunzipBody(std::string_view compressed, std::size_t limit) {
   z_stream stream{};
   if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return errors::Fail("gzip: cannot start inflating");
   std::string out;
@@ -18,7 +18,12 @@ Result<std::string> GunzipBody(std::string_view compressed) {
     stream.next_out = chunk.data();
     stream.avail_out = static_cast<uInt>(chunk.size());
     const int rc = inflate(&stream, Z_NO_FLUSH);
-    out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - stream.avail_out);
+    const std::size_t produced = chunk.size() - stream.avail_out;
+    if (produced > limit - out.size()) {
+      inflateEnd(&stream);
+      return errors::Fail(std::string(kBodyTooLarge));
+    }
+    out.append(reinterpret_cast<const char*>(chunk.data()), produced);
     if (rc == Z_STREAM_END) {
       if (stream.avail_in == 0) break;
       // Another gzip member follows.

@@ -134,14 +134,32 @@ std::optional<std::string> ReplaceInvalidUtf8(std::string_view text) {
   return out;
 }
 
-// The parser's message without its internal prefix.
+// The parser's message without its internal prefix and without the text it
+// last read: that text is part of the value (a token in a broken file or
+// reply), so the message names only the place and what was expected there.
 std::string Describe(const std::string& what) {
   std::string_view m = what;
   if (const auto close = m.find("] "); m.starts_with("[json.exception") && close != std::string_view::npos) {
     m.remove_prefix(close + 2);
   }
   if (m.starts_with("parse error at ")) m.remove_prefix(15);
-  return "invalid JSON at " + std::string(m);
+  // "...; last read: '<text>'[; expected <token kind>]": the kinds are the
+  // parser's fixed names, so the expectation is found from the end.
+  std::string_view expected;
+  if (const auto last_read = m.find("; last read: '"); last_read != std::string_view::npos) {
+    if (const auto tail = m.rfind("; expected "); tail != std::string_view::npos && tail > last_read) {
+      const std::string_view kind = m.substr(tail + 11);
+      static constexpr std::string_view kKinds[] = {
+          "<uninitialized>", "true literal", "false literal", "null literal", "string literal",
+          "number literal", "'['", "'{'", "']'", "'}'", "':'", "','", "<parse error>", "end of input",
+          "'[', '{', or a literal", "unknown token"};
+      for (std::string_view known : kKinds) {
+        if (kind == known) expected = m.substr(tail);
+      }
+    }
+    m = m.substr(0, last_read);
+  }
+  return "invalid JSON at " + std::string(m) + std::string(expected);
 }
 
 // The power of ten of a number literal's leading digit (123 -> 2, 0.05 -> -2,
@@ -326,7 +344,8 @@ Result<Value> Parse(std::string_view text, ParseMode mode) {
       ok = nlohmann::json::sax_parse(source.begin(), source.end(), &sink, nlohmann::json::input_format_t::json,
                                      mode == ParseMode::Whole);
     } catch (const std::exception& ex) {
-      return errors::New(std::string("invalid JSON: ") + ex.what());
+      const std::string what = ex.what();
+      return errors::New(what.starts_with("[json.exception") ? Describe(what) : "invalid JSON: " + what);
     }
     return nullptr;
   };

@@ -178,5 +178,38 @@ TEST(ToDoubleTest, RangeRules) {
   }
 }
 
+// A syntax error names the place and what was expected there, never the text
+// read: in a broken host file or reply that text may be a token.
+TEST(ParseTest, SyntaxErrorsNeverQuoteTheValue) {
+  const std::string secret = "SeCrEt-TOKEN-4711";
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"{\"IAMToken\": \"" + secret + "\x01\"}",
+       "invalid JSON at line 1, column 32: syntax error while parsing value - invalid string: control character "
+       "U+0001 (SOH) must be escaped to \\u0001"},
+      {"{\n  \"RefreshToken\": \"" + secret + "\\q\"}",
+       "invalid JSON at line 2, column 38: syntax error while parsing value - invalid string: forbidden character "
+       "after backslash"},
+      {"{\"IAMToken\": " + secret + "}",
+       "invalid JSON at line 1, column 14: syntax error while parsing value - invalid literal"},
+      {"{\"a\":\"" + secret + "\" \"b\":1}",
+       "invalid JSON at line 1, column 28: syntax error while parsing object - unexpected string literal; expected '}'"},
+      // Only the parser's own names of what it expected follow the place.
+      {"[\"" + secret + "; expected ']'\x02\"]",
+       "invalid JSON at line 1, column 34: syntax error while parsing value - invalid string: control character "
+       "U+0002 (STX) must be escaped to \\u0002"},
+  };
+  for (const auto& c : cases) {
+    for (ParseMode mode : {ParseMode::Whole, ParseMode::FirstValue}) {
+      const auto v = Parse(c.text, mode);
+      ASSERT_FALSE(v.has_value()) << c.text;
+      EXPECT_EQ(v.error()->Error().find("SeCrEt"), std::string::npos) << v.error()->Error();
+      EXPECT_EQ(v.error()->Error(), c.error) << c.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace wi::platform::json

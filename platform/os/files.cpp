@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/os/path.h"
+#include "platform/os/signals.h"
 
 namespace wi::platform::os {
 namespace {
@@ -52,7 +53,11 @@ Result<TempFile> CreateTempBeside(const std::string& target, mode_t mode) {
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
     std::string candidate = JoinPath({folder, stem + suffix});
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) return TempFile{std::move(candidate), fd};
+    if (fd >= 0) {
+      // An interrupt from here on removes the file rather than leaving it behind.
+      RegisterTemporaryFile(candidate);
+      return TempFile{std::move(candidate), fd};
+    }
     if (errno != EEXIST) return errors::Fail(NewPathError("create temporary file for", target, errno));
   }
   return errors::Fail(NewPathError("create temporary file for", target, EEXIST));
@@ -86,6 +91,7 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
   }
   if (code != 0) {
     ::unlink(temp->path.c_str());
+    ForgetTemporaryFile(temp->path);
     return errors::Fail(NewPathError(op, target, code));
   }
   return temp->path;
@@ -184,8 +190,10 @@ error WriteFileAtomic(std::string_view path_view, std::string_view bytes, mode_t
   if (::rename(temp->c_str(), target.c_str()) != 0) {
     int code = errno;
     ::unlink(temp->c_str());
+    ForgetTemporaryFile(*temp);
     return NewPathError("rename", target, code);
   }
+  ForgetTemporaryFile(*temp);
   SyncFolder(target);
   return nullptr;
 }
@@ -198,11 +206,13 @@ error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mo
   // A hard link appears whole and fails when the name is taken.
   if (::link(temp->c_str(), target.c_str()) == 0) {
     ::unlink(temp->c_str());
+    ForgetTemporaryFile(*temp);
     SyncFolder(target);
     return nullptr;
   }
   int code = errno;
   ::unlink(temp->c_str());
+  ForgetTemporaryFile(*temp);
   if (code == EEXIST) return NewPathError("create", target, EEXIST);
   if (code != EPERM && code != EXDEV && code != ENOTSUP && code != EOPNOTSUPP && code != EMLINK) {
     return NewPathError("create", target, code);

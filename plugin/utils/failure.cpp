@@ -5,6 +5,7 @@
 #include "platform/cli/exit_error.h"
 #include "plugin/i18n/i18n.h"
 #include "sdk/ostrix/terminal/color.h"
+#include "sdk/ostrix/terminal/shown_text.h"
 #include "sdk/ostrix/trace/global_printer.h"
 
 namespace wi::plugin::utils {
@@ -14,7 +15,8 @@ using i18n::T;
 error FailWithError(std::string_view message, sdk::ostrix::terminal::UI& ui) {
   sdk::ostrix::trace::GlobalPrinter()->Println({T("Failing with error: "), message});
   ui.Say(sdk::ostrix::terminal::FailureColor(T("FAILED")));
-  ui.Say(std::string(message) + "\n");
+  // The message may quote the service (a description, a reason phrase).
+  ui.Say(sdk::ostrix::terminal::ShownText(message) + "\n");
   return platform::cli::NewExitError("", 1);
 }
 

@@ -17,6 +17,7 @@
 #include "plugin/utils/output.h"
 #include "plugin/utils/progress.h"
 #include "plugin/utils/write_json.h"
+#include "sdk/ostrix/terminal/shown_text.h"
 
 namespace wi::plugin::utils {
 
@@ -49,7 +50,9 @@ struct ListFlow {
       // path again); it is reported like an item that cannot be read.
       Result<Item> item = id ? read_item(*id) : platform::errors::Fail("entry without an id");
       if (!item) {
-        command.UI.Warn(i18n::T(unavailable_id, {{std::string(id_placeholder), Entity(id ? *id : "-")}}));
+        // The id is the service's text: its controls are made visible on a terminal.
+        const std::string shown_id = id ? sdk::ostrix::terminal::ShownText(*id) : std::string("-");
+        command.UI.Warn(i18n::T(unavailable_id, {{std::string(id_placeholder), Entity(shown_id)}}));
         continue;
       }
       items.push_back(std::move(*item));

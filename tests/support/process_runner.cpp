@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +54,27 @@ RunResult RunProgram(const RunSpec& spec) {
   // Writing to the input of a child that has ended must not end the caller.
   signal(SIGPIPE, SIG_IGN);
   Pipe out, err, in;
-  if (!out.Open() || !err.Open() || (spec.stdin_data && !in.Open())) {
+  if (spec.stdout_terminal) {
+    // The master side is read like a pipe's reading end, the slave side is
+    // the child's standard output.
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+      result.start_error = "cannot make a pseudo-terminal";
+      return result;
+    }
+    termios mode{};
+    tcgetattr(slave, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(slave, TCSANOW, &mode);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    fcntl(slave, F_SETFD, FD_CLOEXEC);
+    out.read = master;
+    out.write = slave;
+  } else if (!out.Open()) {
+    result.start_error = "cannot make pipes";
+    return result;
+  }
+  if (!err.Open() || (spec.stdin_data && !in.Open())) {
     result.start_error = "cannot make pipes";
     return result;
   }
@@ -65,6 +88,9 @@ RunResult RunProgram(const RunSpec& spec) {
   const std::string program = spec.program.string();
   const std::string folder = spec.working_folder.string();
 
+  // The only reading end goes before the child starts: its writes to
+  // standard output then fail.
+  if (spec.stdout_closed) out.CloseRead();
   const pid_t pid = fork();
   if (pid < 0) {
     result.start_error = std::string("fork: ") + std::strerror(errno);
@@ -76,6 +102,12 @@ RunResult RunProgram(const RunSpec& spec) {
     int input = in.read;
     if (!spec.stdin_data) input = open("/dev/null", O_RDONLY);
     if (input < 0 || dup2(input, 0) < 0 || dup2(out.write, 1) < 0 || dup2(err.write, 2) < 0) _exit(127);
+    const auto limit = [](int resource, const std::optional<unsigned long long>& bytes) {
+      if (!bytes) return true;
+      const rlimit value{static_cast<rlim_t>(*bytes), static_cast<rlim_t>(*bytes)};
+      return setrlimit(resource, &value) == 0;
+    };
+    if (!limit(RLIMIT_FSIZE, spec.file_size_limit) || !limit(RLIMIT_AS, spec.memory_limit)) _exit(127);
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
@@ -124,11 +156,12 @@ RunResult RunProgram(const RunSpec& spec) {
   }
   in.CloseWrite();
   int status = 0;
+  rusage usage{};
   // Output pipes closed: the child is ending; a grandchild holding them was
   // cut off by the time limit above, so this wait is bounded too.
   if (!result.timed_out) {
     while (true) {
-      const pid_t done = waitpid(pid, &status, WNOHANG);
+      const pid_t done = wait4(pid, &status, WNOHANG, &usage);
       if (done == pid || done < 0) break;
       if (std::chrono::steady_clock::now() >= give_up) {
         result.timed_out = true;
@@ -138,7 +171,8 @@ RunResult RunProgram(const RunSpec& spec) {
       usleep(2000);
     }
   }
-  if (result.timed_out) waitpid(pid, &status, 0);
+  if (result.timed_out) wait4(pid, &status, 0, &usage);
+  result.peak_rss_kib = usage.ru_maxrss;
   if (WIFEXITED(status)) {
     result.exit_code = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {

@@ -23,6 +23,16 @@ struct RunSpec {
   std::filesystem::path working_folder;
   // The process is killed when it runs longer.
   std::chrono::milliseconds time_limit{20000};
+  // Limits set in the child before it starts (setrlimit): the largest file it
+  // may write (RLIMIT_FSIZE) and its address space (RLIMIT_AS), in bytes.
+  std::optional<unsigned long long> file_size_limit;
+  std::optional<unsigned long long> memory_limit;
+  // Standard output is a pipe whose reading end is already closed, so every
+  // write to it fails (as when the reader of a shell pipeline has gone).
+  bool stdout_closed = false;
+  // Standard output is a terminal (a pseudo-terminal in raw mode, so the
+  // bytes arrive unchanged); out holds what it showed.
+  bool stdout_terminal = false;
 };
 
 struct RunResult {
@@ -36,6 +46,8 @@ struct RunResult {
   std::string start_error;
   std::string out;
   std::string err;
+  // The child's peak resident set size, in KiB.
+  long peak_rss_kib = 0;
 };
 
 RunResult RunProgram(const RunSpec& spec);

@@ -37,7 +37,7 @@ bool AddExtension(X509* cert, int nid, const std::string& value) {
 }  // namespace
 
 Result<CertificateFiles> WriteSelfSignedCertificate(const std::filesystem::path& folder,
-                                                    const std::vector<std::string>& dns_names) {
+                                                    const std::vector<std::string>& dns_names, bool alt_names) {
   std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_EC_gen("P-256"));
   if (!key) return errors::Fail("certificate: cannot make a key");
   std::unique_ptr<X509, X509Free> cert(X509_new());
@@ -52,9 +52,9 @@ Result<CertificateFiles> WriteSelfSignedCertificate(const std::filesystem::path&
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name.c_str()),
                              -1, -1, 0);
   X509_set_issuer_name(cert.get(), name);
-  std::string alt_names = "IP:127.0.0.1";
-  for (const auto& dns : dns_names) alt_names += ",DNS:" + dns;
-  if (!AddExtension(cert.get(), NID_subject_alt_name, alt_names) ||
+  std::string alt_name_list = "IP:127.0.0.1";
+  for (const auto& dns : dns_names) alt_name_list += ",DNS:" + dns;
+  if ((alt_names && !AddExtension(cert.get(), NID_subject_alt_name, alt_name_list)) ||
       !AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE") ||
       !AddExtension(cert.get(), NID_key_usage, "critical,digitalSignature,keyCertSign")) {
     return errors::Fail("certificate: cannot add extensions");

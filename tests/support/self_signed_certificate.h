@@ -16,8 +16,11 @@ struct CertificateFiles {
 };
 
 // Makes an EC P-256 key and a certificate valid for a day, for the given DNS
-// names and for 127.0.0.1, and writes both as PEM files into folder.
+// names and for 127.0.0.1, and writes both as PEM files into folder. Without
+// alt_names the certificate has no subjectAltName and names only the first
+// DNS name, in its common name (as old certificates did).
 Result<CertificateFiles> WriteSelfSignedCertificate(const std::filesystem::path& folder,
-                                                    const std::vector<std::string>& dns_names);
+                                                    const std::vector<std::string>& dns_names,
+                                                    bool alt_names = true);
 
 }  // namespace wi::tests::support

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"access_token":")" + H + R"(","refresh_token":")" + H + R"(","apikey":")" + H +
                  R"(","token_type":"bearer","n":1})"},
         Case{"camel_case_keys", R"({"accessToken": "a", "refreshToken":"r", "userPassword" :"p"})",
-             R"({"accessToken":")" + H + R"(", "refreshToken":")" + H + R"(", "userPassword" :"p"})"},
+             R"({"accessToken":")" + H + R"(", "refreshToken":")" + H + R"(", "userPassword":")" + H + R"("})"},
         Case{"number_value_kept", R"({"token":12,"x":"y"})", R"({"token":12,"x":"y"})"},
         Case{"comma_inside_value_hidden_whole", R"({"password":"se,cret","user":"u"})",
              R"({"password":")" + H + R"(","user":"u"})"},
@@ -51,6 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
              "HTTP/1.1 200 OK\r\n\r\n{\"password\": \"my token=abc\", \"scope\": \"all\"}",
              "HTTP/1.1 200 OK\r\n\r\n{\"password\":\"" + H + "\", \"scope\": \"all\"}"},
         Case{"bytes_that_are_not_utf8", "GET /?token=\xff\xfe&x=1", "GET /?token=" + H + "&x=1"},
+        // Forms that pretty-printers, escapes, nesting and cut-off replies give.
+        Case{"blank_before_the_colon", "{\n  \"access_token\" : \"a1\",\n  \"n\" : 1\n}",
+             "{\n  \"access_token\":\"" + H + "\",\n  \"n\" : 1\n}"},
+        Case{"escaped_key", R"({"\u0074oken":"a1","access_\u0074oken": "a2","x":"y"})",
+             R"({"\u0074oken":")" + H + R"(","access_\u0074oken": ")" + H + R"(","x":"y"})"},
+        Case{"escaped_key_that_names_no_secret", R"({"\u0074oken_type":"bearer"})", R"({"\u0074oken_type":"bearer"})"},
+        Case{"json_text_inside_a_string", R"({"body":"{\"access_token\":\"a1\",\"scope\":\"all\"}"})",
+             R"({"body":"{\"access_token\":\")" + H + R"(\",\"scope\":\"all\"}"})"},
+        Case{"json_text_two_levels_down",
+             R"({"a":"{\"b\":\"{\\\"password\\\":\\\"p\\\\\\\"q\\\"}\"}"})",
+             R"({"a":"{\"b\":\"{\\\"password\\\":\\\")" + H + R"(\\\"}\"}"})"},
+        Case{"value_cut_off_before_its_quote", "HTTP/1.1 200 OK\r\n\r\n{\"refresh_token\":\"r1r2r3",
+             "HTTP/1.1 200 OK\r\n\r\n{\"refresh_token\":\"" + H + "\""},
+        Case{"nested_value_cut_off", R"({"body":"{\"token\":\"abc)", R"({"body":"{\"token\":\")" + H},
+        Case{"cookie_and_proxy_headers",
+             "HTTP/1.1 401 Unauthorized\r\nSet-Cookie: s=1\r\nWww-Authenticate: Bearer realm=\"x\"\r\n"
+             "Proxy-Authorization: Basic dTpw\r\nX-Set-Cookie: kept\r\n\r\n",
+             "HTTP/1.1 401 Unauthorized\r\nSet-Cookie: " + H + "\nWww-Authenticate: " + H + "\nProxy-Authorization: " + H +
+                 "\nX-Set-Cookie: kept\r\n\r\n"},
         Case{"nothing_to_hide", "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"name\":\"vm\"}",
              "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"name\":\"vm\"}"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

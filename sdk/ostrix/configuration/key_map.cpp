@@ -63,11 +63,15 @@ Result<Value> ToKeyMapValue(Value value, KeyMapNumbers numbers) {
 Result<Value> DecodeKeyMap(std::string_view bytes, KeyMapNumbers numbers) {
   auto parsed = platform::json::Parse(bytes);
   if (!parsed) return platform::errors::Fail(parsed.error());
-  if (parsed->IsNull()) return Value::Object();
-  if (parsed->kind() != Value::Kind::Object) {
+  return KeyMapFromDocument(std::move(*parsed), numbers);
+}
+
+Result<Value> KeyMapFromDocument(Value document, KeyMapNumbers numbers) {
+  if (document.IsNull()) return Value::Object();
+  if (document.kind() != Value::Kind::Object) {
     return platform::errors::Fail("json: cannot unmarshal a non-object into a key map");
   }
-  return ToKeyMapValue(std::move(*parsed), numbers);
+  return ToKeyMapValue(std::move(document), numbers);
 }
 
 Result<std::string> EncodeKeyMap(const Value& map) {

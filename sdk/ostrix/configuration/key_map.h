@@ -22,6 +22,10 @@ enum class KeyMapNumbers {
 // non-object is an error.
 Result<platform::json::Value> DecodeKeyMap(std::string_view bytes, KeyMapNumbers numbers);
 
+// DecodeKeyMap of a document already parsed (a reader that also decodes a
+// record from it parses the bytes once).
+Result<platform::json::Value> KeyMapFromDocument(platform::json::Value document, KeyMapNumbers numbers);
+
 // A parsed value in key-map form (see DecodeKeyMap).
 Result<platform::json::Value> ToKeyMapValue(platform::json::Value value, KeyMapNumbers numbers);
 

@@ -3,6 +3,7 @@
 
 #include "platform/text/width/width.h"
 #include "sdk/ostrix/terminal/color.h"
+#include "sdk/ostrix/terminal/shown_text.h"
 #include "sdk/ostrix/terminal/table.h"
 
 namespace wi::sdk::ostrix::terminal {
@@ -34,7 +35,8 @@ void PrintableTable::Add(std::vector<std::string> cells) {
   lines.reserve(cells.size());
   std::size_t height = 0;
   for (const std::string& cell : cells) {
-    lines.push_back(SplitLines(cell));
+    // Cells hold the service's text: shown with its controls visible on a terminal.
+    lines.push_back(SplitLines(ShownText(cell)));
     height = std::max(height, lines.back().size());
   }
   for (std::size_t k = 0; k < height; ++k) {

@@ -56,7 +56,7 @@ error CFConfigData::Unmarshal(const std::string& bytes) {
     *this = std::move(empty);
     return nullptr;
   }
-  auto map = DecodeKeyMap(bytes, KeyMapNumbers::AsDouble);
+  auto map = KeyMapFromDocument(std::move(*document), KeyMapNumbers::AsDouble);
   if (!map) return map.error();
   raw.map = std::move(*map);
   return nullptr;

@@ -50,7 +50,7 @@ error OXConfigData::Unmarshal(const std::string& bytes) {
   auto document = platform::json::Parse(bytes);
   if (!document) return document.error();
   if (error err = DecodeRecord(*document, *this)) return err;
-  auto map = DecodeKeyMap(bytes, KeyMapNumbers::AsDouble);
+  auto map = KeyMapFromDocument(std::move(*document), KeyMapNumbers::AsDouble);
   if (!map) return map.error();
   raw.map = std::move(*map);
   return nullptr;

@@ -1,0 +1,284 @@
+// The plug-in against a hostile or broken world, end to end: replies written
+// byte for byte by a raw TLS service, broken host files, resource limits set
+// in the child and signals. Each ends in the normal failure flow (FAILED,
+// status 1) or as the commands say, never in a crash, and never shows a
+// secret.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+
+#include "tests/e2e/plugin_harness.h"
+#include "tests/support/gzip_compress.h"
+#include "tests/support/raw_tls_service.h"
+
+namespace wi::tests::e2e {
+namespace {
+
+using support::RawHttpReply;
+using support::RawReply;
+using support::RawRequest;
+using support::RawTlsService;
+using support::RunResult;
+
+const std::string kTenantReply = std::string(R"({"tenantID":")") + kTenant + R"(","cloudInstances":[{"cloudInstanceID":")" +
+                                 kCloudInstance + R"(","region":"WDC-VORN"}]})";
+
+// The harness with its proxy's tunnels going to a raw TLS service instead:
+// the tenant read answers as usual, every other request gets `bytes`.
+class RawServiceTest : public testing::Test {
+ protected:
+  void Serve(std::string bytes) {
+    raw_ = std::make_unique<RawTlsService>([bytes = std::move(bytes)](const RawRequest& request) {
+      if (request.target.starts_with("/wcloud/v1/tenants/")) {
+        return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json"}, kTenantReply), false};
+      }
+      return RawReply{bytes};
+    });
+    ASSERT_EQ(raw_->Start(), nullptr);
+    proxy_ = std::make_unique<support::ConnectProxy>(raw_->Port());
+    ASSERT_EQ(proxy_->Start(), nullptr);
+    harness_.Env()["HTTPS_PROXY"] = proxy_->URL();
+  }
+
+  PluginHarness harness_;
+  std::unique_ptr<RawTlsService> raw_;
+  std::unique_ptr<support::ConnectProxy> proxy_;
+};
+
+TEST_F(RawServiceTest, ReplyCutOffInItsHeaderSectionFails) {
+  Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"instances", "--json"},
+                                               std::vector<std::string>{"instance-delete", "vm-1"}}) {
+    const RunResult r = harness_.Run(args);
+    EXPECT_EQ(r.exit_code, 1) << args[0] << ": " << r.out;
+    EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("unexpected EOF inside the reply's header section"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[]"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(RawServiceTest, BodyPastTheLimitFailsClearly) {
+  Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"wvmInstances\":[],\"pad\":\"" +
+        std::string((64u << 20) + 16, 'x') + "\"}");
+  const RunResult r = harness_.Run({"instances"});
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out.substr(0, 300);
+  EXPECT_NE(r.out.find("http: reply body larger than 64 MiB"), std::string::npos) << r.out.substr(0, 300);
+}
+
+TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
+  // About half a megabyte of gzip inflating to 512 MiB.
+  Serve(RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
+                     support::GzipCompress("{\"wvmInstances\":[],\"pad\":\"" + std::string(512u << 20, ' '))));
+  support::RunSpec spec;
+  spec.program = support::BuiltExecutable();
+  spec.args = {"instances"};
+  for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+#ifndef __SANITIZE_ADDRESS__
+  // AddressSanitizer reserves far more address space than any limit allows.
+  spec.memory_limit = 2ull << 30;
+#endif
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.signal, 0) << r.err;
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.out.find("http: reply body larger than 64 MiB"), std::string::npos) << r.out.substr(0, 300);
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+// Names in the configuration folder other than the configuration files: the
+// temporary files an interrupted or failed save would leave.
+std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  if (!std::filesystem::exists(folder)) return names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".tmp-") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+class SignalTest : public testing::Test {
+ protected:
+  // A first run: the configuration folder is not there yet.
+  support::RunSpec FirstRun(std::vector<std::string> args) {
+    std::filesystem::remove_all(harness_.Folder() / "config");
+    support::RunSpec spec;
+    spec.program = support::BuiltExecutable();
+    spec.args = std::move(args);
+    for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+    return spec;
+  }
+
+  PluginHarness harness_;
+};
+
+TEST_F(SignalTest, FileSizeLimitFailsTheSaveInsteadOfKillingTheRun) {
+  support::RunSpec spec = FirstRun({"SendMetadata"});
+  spec.file_size_limit = 16;
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal;
+  EXPECT_TRUE(Leftovers(harness_.Folder() / "config").empty());
+  const RunResult normal = support::RunProgram(FirstRun({"SendMetadata"}));
+  ASSERT_EQ(normal.exit_code, 0);
+  EXPECT_EQ(r.out, normal.out) << "the metadata answer does not depend on the save";
+  EXPECT_EQ(r.exit_code, normal.exit_code) << r.err;
+}
+
+TEST_F(SignalTest, ClosedStandardOutputKeepsTheMetadataStatus) {
+  support::RunSpec spec = FirstRun({"SendMetadata"});
+  spec.stdout_closed = true;
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal;
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    support::RunSpec spec = FirstRun({"SendMetadata"});
+    // The signal arrives just as a finished temporary file is to be put in place.
+    spec.env.push_back("LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_at_link.so").string());
+    spec.env.push_back("WI_TEST_SIGNAL_AT_LINK=" + std::to_string(signal_number));
+    spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    const RunResult r = support::RunProgram(spec);
+    EXPECT_EQ(r.signal, signal_number) << r.exit_code << " " << r.err;
+    EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
+  }
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+const std::string kSecret = "SeCrEt-9f8e7d6c5b4a";
+
+// Neither a broken host file nor a broken reply shows the secret it holds.
+TEST(SecretsInErrors, BrokenHostFileNeverShowsItsToken) {
+  PluginHarness harness;
+  harness.RouteTenant();
+  for (const std::string& file :
+       {"{\n  \"IAMToken\": \"Bearer " + kSecret + "\x01\",\n  \"Region\": \"us-south\"\n}",
+        "{\"RefreshToken\": \"" + kSecret + "\\q\", \"Region\": \"us-south\"}",
+        "{\"IAMToken\": Bearer " + kSecret + "}"}) {
+    harness.WriteHostConfig(file);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"instances"}, std::vector<std::string>{"SendMetadata"}}) {
+      const RunResult r = harness.Run(args);
+      EXPECT_EQ(r.out.find("SeCrEt"), std::string::npos) << r.out;
+      EXPECT_EQ(r.err.find("SeCrEt"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST(SecretsInErrors, BrokenReplyNeverShowsItsToken) {
+  PluginHarness harness;
+  harness.RouteTenant();
+  harness.Service().Route("GET", "/wcloud/v1/cloud-instances/ci-1/wvm-instances",
+                          support::Reply::Json(200, "{\"access_token\":\"" + kSecret + "\x01\",\"wvmInstances\":[]}"));
+  harness.Env()["RUZIRUZIDARE_TRACE"] = "true";
+  const RunResult r = harness.Run({"instances"});
+  EXPECT_EQ(r.exit_code, 1) << r.out;
+  EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("SeCrEt"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.find("SeCrEt"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+// Escape sequences a hostile service could send: set the window title, clear
+// the screen.
+const std::string kTitle = "\x1b]0;pwned\x07";
+const std::string kClear = "\x1b[2J";
+
+class TerminalEscapeTest : public testing::Test {
+ protected:
+  RunResult Run(const std::vector<std::string>& args, bool on_terminal) {
+    support::RunSpec spec;
+    spec.program = support::BuiltExecutable();
+    spec.args = args;
+    for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+    spec.stdout_terminal = on_terminal;
+    return support::RunProgram(spec);
+  }
+
+  PluginHarness harness_;
+};
+
+TEST_F(TerminalEscapeTest, ServiceTextShowsItsControlsOnATerminalAndStaysExactInAPipe) {
+  harness_.RouteTenant();
+  const std::string base = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
+  harness_.Service().Route(
+      "GET", base,
+      support::Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1"},{"wvmInstanceID":"vm-\u001b[2J"}]})"));
+  harness_.Service().Route(
+      "GET", base + "/vm-1",
+      support::Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
+  harness_.Service().Route("GET", base + "/vm-9",
+                           support::Reply::Json(500, R"({"description":"broken\u001b[2J","error":"e"})"));
+  const std::vector<std::vector<std::string>> commands = {{"instances"}, {"instance", "vm-9"}};
+  for (const auto& args : commands) {
+    const RunResult piped = Run(args, false);
+    const RunResult shown = Run(args, true);
+    EXPECT_EQ(shown.exit_code, piped.exit_code) << args[0];
+    EXPECT_EQ(shown.out.find("\x1b]0;"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find("\x1b[2J"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.find('\x07'), std::string::npos) << shown.out;
+    if (args[0] == "instances") {
+      EXPECT_NE(piped.out.find("web" + kTitle), std::string::npos) << "piped output is byte-exact";
+      EXPECT_NE(piped.out.find("vm-" + kClear), std::string::npos) << "piped output is byte-exact";
+      EXPECT_NE(shown.out.find("web\\x1b]0;pwned\\x07"), std::string::npos) << shown.out;
+      EXPECT_NE(shown.out.find("vm-\\x1b[2J"), std::string::npos) << shown.out;
+    } else {
+      EXPECT_NE(piped.out.find("broken" + kClear), std::string::npos) << piped.out;
+      EXPECT_NE(shown.out.find("broken\\x1b[2J"), std::string::npos) << shown.out;
+    }
+  }
+}
+
+TEST_F(TerminalEscapeTest, JsonOutputStaysExactOnATerminal) {
+  harness_.RouteTenant();
+  const std::string base = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
+  harness_.Service().Route(
+      "GET", base + "/vm-1",
+      support::Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
+  const RunResult shown = Run({"instance", "vm-1", "--json"}, true);
+  const RunResult piped = Run({"instance", "vm-1", "--json"}, false);
+  EXPECT_EQ(shown.exit_code, 0) << shown.err;
+  EXPECT_EQ(shown.out, piped.out);
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+TEST_F(RawServiceTest, ReasonPhraseOfAnUnknownStatusShowsItsControlsOnATerminal) {
+  Serve("HTTP/1.1 599 Odd\x1b]0;pwned\x07\r\nContent-Length: 0\r\n\r\n");
+  support::RunSpec spec;
+  spec.program = support::BuiltExecutable();
+  spec.args = {"instance-delete", "vm-1"};
+  for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+  spec.stdout_terminal = true;
+  const RunResult r = support::RunProgram(spec);
+  EXPECT_EQ(r.exit_code, 1) << r.out;
+  EXPECT_EQ(r.out.find("\x1b]0;"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Odd\\x1b]0;pwned\\x07"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
