@@ -1,6 +1,7 @@
 #include "platform/http/curl_transport.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <mutex>
@@ -13,17 +14,23 @@
 namespace wi::platform::http {
 namespace {
 
-// TLS sessions are shared by every transport of the process, so a new
-// transport to a host that an earlier one spoke to resumes the session rather
-// than doing a full handshake. Connections stay per transport.
-CURLSH* SharedTlsSessions(const CurlLibrary& curl) {
-  static std::mutex lock;
+// Every transport of the process shares one connection cache and the TLS
+// sessions, so the clients that the flows make per request all send on the
+// connection the first one opened to a host. libcurl reuses a cached
+// connection only for a handle whose settings match it (proxy, TLS
+// verification and authority, host and port); time-outs, and the trace and
+// dumps above the transport, stay with each client.
+CURLSH* SharedConnections(const CurlLibrary& curl) {
+  // One lock per kind of shared data: libcurl may take one kind while holding another.
+  static std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
   static CURLSH* const share = [&curl] {
     CURLSH* made = curl.share_init();
     if (made == nullptr) return made;
     curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl.share_setopt(made, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data, curl_lock_access, void*) { lock.lock(); });
-    curl.share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data, void*) { lock.unlock(); });
+    curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl.share_setopt(made, CURLSHOPT_LOCKFUNC,
+                      +[](CURL*, curl_lock_data data, curl_lock_access, void*) { locks[static_cast<std::size_t>(data)].lock(); });
+    curl.share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data data, void*) { locks[static_cast<std::size_t>(data)].unlock(); });
     return made;
   }();
   return share;
@@ -194,10 +201,10 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   }
   CURL* easy = handle_->easy;
 
-  // Options go back to their defaults; the handle keeps its open connections
-  // and TLS sessions.
+  // Options go back to their defaults; the open connections and TLS sessions
+  // stay in the shared cache.
   curl.easy_reset(easy);
-  if (CURLSH* share = SharedTlsSessions(curl)) curl.easy_setopt(easy, CURLOPT_SHARE, share);
+  if (CURLSH* share = SharedConnections(curl)) curl.easy_setopt(easy, CURLOPT_SHARE, share);
   char detail[CURL_ERROR_SIZE] = {0};
   ReplyHead head;
   std::string body;

@@ -1,6 +1,7 @@
 #pragma once
-// The libcurl transport: one curl handle per transport, so that its requests
-// reuse the connection and the TLS session. HTTP/1.1 only.
+// The libcurl transport: one curl handle per transport; the connections and
+// TLS sessions are shared by every transport of the process whose settings
+// match, so requests to one host reuse one connection. HTTP/1.1 only.
 
 #include <functional>
 #include <memory>
