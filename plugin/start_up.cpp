@@ -6,9 +6,6 @@
 #include "models/allowed_values.h"
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
-#include "plugin/commands/compute/labels.h"
-#include "plugin/commands/network/labels.h"
-#include "plugin/commands/storage/labels.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/command_table.h"
 #include "sdk/i18n/i18n.h"
@@ -29,6 +26,8 @@ std::string HostLocale() {
 
 }  // namespace
 
+// Only what every command needs; the table labels are translated by the
+// commands that print a table, at their first use.
 void InitProcess() {
   sdk::i18n::InitSDKI18n();
   sdk::ostrix::terminal::Init();
@@ -37,9 +36,6 @@ void InitProcess() {
   (void)client::DefaultClient();  // the process-wide facade, after the client packages
   i18n::SetUp(HostLocale());
   metadata::InitCommandTable();
-  commands::compute::InitLabels();
-  commands::storage::InitLabels();
-  commands::network::InitLabels();
 }
 
 }  // namespace wi::plugin
