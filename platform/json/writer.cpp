@@ -23,8 +23,18 @@ char Filled(char state) { return IsObject(state) ? kObjectFilled : kArrayFilled;
 
 void AppendQuoted(std::string& out, std::string_view text, bool escape_html) {
   out.push_back('"');
+  // Printable ASCII that needs no escape goes out in runs.
+  const auto plain = [escape_html](unsigned char b) {
+    return b >= 0x20 && b < 0x80 && b != '"' && b != '\\' && !(escape_html && (b == '<' || b == '>' || b == '&'));
+  };
   std::size_t i = 0;
   while (i < text.size()) {
+    if (plain(static_cast<unsigned char>(text[i]))) {
+      const std::size_t start = i;
+      while (i < text.size() && plain(static_cast<unsigned char>(text[i]))) ++i;
+      out.append(text.substr(start, i - start));
+      continue;
+    }
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
       ++i;

@@ -1,6 +1,9 @@
 #include "platform/text/mask/sanitize.h"
 
 #include <gtest/gtest.h>
+#include <re2/re2.h>
+
+#include <random>
 
 namespace wi::platform::text::mask {
 namespace {
@@ -54,6 +57,48 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nothing_to_hide", "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"name\":\"vm\"}",
              "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"name\":\"vm\"}"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The masking rules as regular expressions, applied with RE2 (leftmost-first,
+// bytes as Latin-1): what Sanitize must give on any input.
+std::string SanitizeWithRegularExpressions(std::string_view dump) {
+  RE2::Options options;
+  options.set_encoding(RE2::Options::EncodingLatin1);
+  static const RE2 header(R"((?m)^(Authorization|X-Auth\S*): .*)", options);
+  static const RE2 json(
+      R"re((?i)"([^"]*(password|token|apikey)[^"_]*)":\s*(?:"(?:[^"\\]|\\.)*"(?:[^,]*")?|"[^,]*"))re", options);
+  static const RE2 parameter(R"((?i)(password|token|apikey|passcode)=[^&]*(&|$))", options);
+  std::string text(dump);
+  RE2::GlobalReplace(&text, header, "\\1: " + H);
+  RE2::GlobalReplace(&text, json, "\"\\1\":\"" + H + "\"");
+  RE2::GlobalReplace(&text, parameter, "\\1=" + H + "\\2");
+  return text;
+}
+
+// Random dumps made of the pieces the rules look at, many times over.
+TEST(Sanitize, GivesWhatTheRegularExpressionsGiveOnAnyMixOfThePiecesTheyMatch) {
+  const std::vector<std::string> pieces = {
+      "\"", "\"", "\"", ":", ": ", ",", "\\", "\\\"", "\n", "\r\n", " ", "\t", "\f", "&", "=", "_", "a", "Zq", "{", "}",
+      "password", "PassWord", "token", "TOKEN", "apikey", "ApiKey", "passcode", "pass", "tok", "\xff", "\xc3\xa9",
+      "Authorization: ", "Authorization:", "Authorization", "X-Auth", "X-Auth-Token: ", "X-Auth:x: ", "\nX-Auth",
+      "\nAuthorization: ", "\"token\":", "\"my_token\": \"", "\"password_hint\":\"", "token=", "?apikey=",
+  };
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 40);
+  for (int round = 0; round < 20000; ++round) {
+    std::string dump;
+    for (int n = length(random); n > 0; --n) dump += pieces[piece(random)];
+    ASSERT_EQ(Sanitize(dump), SanitizeWithRegularExpressions(dump)) << "dump: " << testing::PrintToString(dump);
+  }
+}
+
+TEST(Sanitize, GivesWhatTheRegularExpressionsGiveOnTheTableAndOnEmptyText) {
+  EXPECT_EQ(Sanitize(""), "");
+  for (const auto& c : {std::string("Authorization: a\nAuthorization: b"), std::string("X-Auth: \n"),
+                        std::string("\"token\":\"\\\nx\",\"y\""), std::string("token=")}) {
+    EXPECT_EQ(Sanitize(c), SanitizeWithRegularExpressions(c)) << c;
+  }
+}
 
 }  // namespace
 }  // namespace wi::platform::text::mask

@@ -40,10 +40,21 @@ if(WI_STATIC_ARCHIVES AND WI_ARCHIVE_libre2.a)
 endif()
 wi_use_archive(PkgConfig::UTF8PROC libutf8proc.a)
 
-# The C++ run time and libgcc go into the plug-in executable itself; not under
-# the sanitizers, whose run time replaces the allocation operators.
-function(wi_static_runtime target)
-  if(WI_STATIC_ARCHIVES AND NOT WI_SANITIZE)
-    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+# Every function and object in a section of its own, so that the linker can
+# leave out what the executable never calls: a smaller image is mapped and
+# faulted in at every start.
+if(WI_STATIC_ARCHIVES)
+  add_compile_options(-ffunction-sections -fdata-sections)
+endif()
+
+# The plug-in executable: the C++ run time and libgcc in the executable itself
+# (not under the sanitizers, whose run time replaces the allocation
+# operators), and unused sections dropped.
+function(wi_lean_executable target)
+  if(WI_STATIC_ARCHIVES)
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+    if(NOT WI_SANITIZE)
+      target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
   endif()
 endfunction()
