@@ -1,5 +1,6 @@
 #include "platform/i18n/message_file.h"
 
+#include <array>
 #include <optional>
 
 #include "platform/json/reader.h"
@@ -15,6 +16,16 @@ namespace {
 // gives nothing, and the file goes through the JSON reader instead, which
 // then decides; so both paths give the same result.
 class PlainMessageFileReader {
+  // The bytes that end a run copied as it stands: the quotation mark, the
+  // backslash and the control characters.
+  static constexpr auto kEndsPlainRun = [] {
+    std::array<bool, 256> ends{};
+    for (int c = 0; c < 0x20; ++c) ends[c] = true;
+    ends['"'] = true;
+    ends['\\'] = true;
+    return ends;
+  }();
+
  public:
   explicit PlainMessageFileReader(std::string_view bytes) : text_(bytes) {}
 
@@ -72,13 +83,11 @@ class PlainMessageFileReader {
 
   bool ReadString(std::string& out) {
     if (!Take('"')) return false;
-    bool ascii = true;
+    unsigned char high_bits = 0;
     for (;;) {
       const std::size_t start = at_;
-      while (at_ < text_.size()) {
-        const auto c = static_cast<unsigned char>(text_[at_]);
-        if (c == '"' || c == '\\' || c < 0x20) break;
-        ascii = ascii && c < 0x80;
+      while (at_ < text_.size() && !kEndsPlainRun[static_cast<unsigned char>(text_[at_])]) {
+        high_bits |= static_cast<unsigned char>(text_[at_]);
         ++at_;
       }
       out.append(text_.substr(start, at_ - start));
@@ -98,7 +107,7 @@ class PlainMessageFileReader {
         default: return false;  // \u and anything unknown
       }
     }
-    return ascii || text::utf8::Valid(out);
+    return (high_bits & 0x80) == 0 || text::utf8::Valid(out);
   }
 
   bool Take(char c) {
