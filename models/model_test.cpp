@@ -1,5 +1,6 @@
 // The shared model rules, shown on small models of the data model.
 #include "models/model.h"
+#include "models/test_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,7 @@ std::string ReadFailure(std::string_view text) {
   return err ? err->Error() : "no error";
 }
 
-std::string ValidationText(const auto& model) {
-  const error err = Validate(model);
-  return err ? err->Error() : "valid";
-}
+using test_texts::ValidationText;
 
 TEST(InitAllowedValuesTest, BuildsEveryTable) { EXPECT_EQ(InitAllowedValues(), nullptr); }
 
