@@ -50,9 +50,17 @@ endif()
 # The plug-in executable: the C++ run time and libgcc in the executable itself
 # (not under the sanitizers, whose run time replaces the allocation
 # operators), and unused sections dropped.
+# Relative relocations packed (DT_RELR): the dynamic loader reads a few
+# kilobytes instead of a table of 130 KB at every start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" WI_LINKER_PACKS_RELOCATIONS)
+
 function(wi_lean_executable target)
   if(WI_STATIC_ARCHIVES)
     target_link_options(${target} PRIVATE -Wl,--gc-sections)
+    if(WI_LINKER_PACKS_RELOCATIONS)
+      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+    endif()
     if(NOT WI_SANITIZE)
       target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
     endif()
