@@ -265,10 +265,18 @@ void PrintRatio(const CaseResult& result) {
   const Series& p = result.plugin;
   const Series& r = result.reference;
   const double wall = RatioOfMedians(Summarize(p.wall_ms).median, Summarize(r.wall_ms).median);
+  // Each run beside the reference run right after it: a short process is
+  // easily delayed by the machine's other work, and a pair shares the delay.
+  std::vector<double> pairs;
+  for (std::size_t i = 0; i < p.wall_ms.size() && i < r.wall_ms.size(); ++i) {
+    if (r.wall_ms[i] > 0) pairs.push_back(p.wall_ms[i] / r.wall_ms[i]);
+  }
+  const double fastest = RatioOfMedians(Summarize(p.wall_ms).min, Summarize(r.wall_ms).min);
   const double cpu = RatioOfMedians(Summarize(p.user_ms).median + Summarize(p.system_ms).median,
                                     Summarize(r.user_ms).median + Summarize(r.system_ms).median);
   const double rss = RatioOfMedians(Summarize(p.rss_kib).median, Summarize(r.rss_kib).median);
-  std::printf("  %-28s %9.2fx   (user+sys CPU %.2fx, peak RSS %.2fx)\n", "ratio", wall, cpu, rss);
+  std::printf("  %-28s %9.2fx   (pairs' median %.2fx, fastest runs %.2fx; user+sys CPU %.2fx, peak RSS %.2fx)\n",
+              "ratio", wall, Summarize(pairs).median, fastest, cpu, rss);
 }
 
 int RunSanitizeCase(int runs) {
@@ -353,8 +361,9 @@ int Main(int argc, char** argv) {
   }
   std::printf(
       "\nwall, user, sys and peak RSS: medians (peak RSS: the largest of the runs in brackets); connections: as the\n"
-      "service counted them in one run. ratio: the plug-in's median over its reference's (wall, user+sys CPU,\n"
-      "peak RSS).\n");
+      "service counted them in one run. ratio: the plug-in's median wall time over its reference's; the median\n"
+      "of the ratios of each run to the reference run after it; the ratio of the fastest runs; the ratios of the\n"
+      "medians of user+sys CPU and of peak RSS.\n");
   if (std::string("Sanitize").find(only) != std::string::npos) {
     all_right = RunSanitizeCase(runs) == 0 && all_right;
   }
