@@ -1,6 +1,5 @@
 // The shared model rules, shown on small models of the data model.
 #include "models/model.h"
-#include "models/test_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "models/ssh_key.h"
 #include "models/tenant.h"
 #include "models/tenant_update.h"
+#include "models/test_texts.h"
 #include "models/wvm_instance.h"
 #include "models/wvm_instance_create.h"
 #include "models/wvm_instance_update.h"
@@ -24,11 +24,7 @@ namespace json = platform::json;
 using platform::openapi::validate::ValidationFailure;
 using platform::openapi::validate::ValidationFailureList;
 
-std::string Compact(const auto& model) {
-  json::Writer w;
-  WriteJSON(model, w);
-  return std::move(w).Finish().value();
-}
+using test_texts::Compact;
 
 template <class M>
 M Read(std::string_view text) {
