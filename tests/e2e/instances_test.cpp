@@ -13,8 +13,6 @@ using support::Reply;
 using support::RunResult;
 
 const std::string kBase = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
-const std::string kTenantPath = "/wcloud/v1/tenants/tenant-1";
-const std::string kProgress = " under account Demo Account as user user@example.com...\n";
 
 const char kWeb[] =
     R"({"wvmInstanceID":"vm-1","serverName":"web","processors":0.5,"memory":4,"procType":"shared",)"
