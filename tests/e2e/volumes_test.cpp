@@ -16,7 +16,6 @@ using support::RunResult;
 
 const std::string kVolumesPath = "/wcloud/v1/cloud-instances/ci-1/volumes";
 const std::string kAttached = "/wcloud/v1/cloud-instances/ci-1/wvm-instances/vm-1/volumes";
-const std::string kTenantRead = "GET " + kTenantPath;
 
 const char kData[] =
     R"({"volumeID":"vol-1","name":"data","size":10.5,"diskType":"ssd","state":"available","shareable":true,)"
