@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Prints the plug-in's start-up and list numbers (bench/README.md has them):
-#  1. wi_bench: SendMetadata, a failed pre-check, and `instances` with 100
-#     items (table and --json) against the local test service behind the proxy;
-#     wall time, CPU, peak RSS, requests and TCP connections.
-#  2. hyperfine: SendMetadata and the failed pre-check, whole process.
-#  3. /usr/bin/time -v: the peak RSS of the same two.
+# Prints the plug-in's start-up and list numbers beside their floors, in one
+# run (bench/README.md has them):
+#  1. wi_bench: SendMetadata and a failed pre-check, each against `cat` of its
+#     own answer, and `instances` with 100 items (table and --json) against
+#     curl fetching the same URLs over one kept-alive connection through the
+#     same proxy; runs alternate with their reference. Wall time, CPU, peak
+#     RSS, requests and the TCP connections the service saw, and the ratios.
+#     Then Sanitize's throughput on trace dumps of 100 KB, 1 MB and 10 MB.
+#  2. hyperfine: SendMetadata and the failed pre-check against `cat` of their
+#     answers, whole process, with the ratio.
+#  3. /usr/bin/time: the peak RSS of the same.
 # Usage: bench/run.sh [BUILD_DIR] [RUNS]   (defaults: build, 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,23 +32,29 @@ mkdir -p "$folder/home" "$folder/config"
 echo '{}' > "$folder/config/config.json"
 clean_env=(env -i "PATH=/usr/bin:/bin" "HOME=$folder/home" "RUZIRUZIDARE_CONFIG_HOME=$folder/config" "LANG=C")
 
+# The answers, for `cat` to write as the floor.
+"${clean_env[@]}" "$plugin" SendMetadata > "$folder/metadata.txt"
+"${clean_env[@]}" "$plugin" instances > "$folder/not-logged-in.txt" || true
+
 echo
 if command -v hyperfine > /dev/null; then
-  "${clean_env[@]}" hyperfine --style basic -N --warmup 5 --runs 50 -i \
+  "${clean_env[@]}" hyperfine --style basic -N --warmup 5 --runs 100 \
     -n SendMetadata "$plugin SendMetadata" \
-    -n "instances, not logged in" "$plugin instances"
-  if command -v curl > /dev/null; then
-    echo
-    echo "reference: the curl tool, which loads the same libcurl and its libraries"
-    "${clean_env[@]}" hyperfine --style basic -N --warmup 5 --runs 50 "curl --version"
-  fi
+    -n "cat of the metadata answer" "cat $folder/metadata.txt"
+  echo
+  "${clean_env[@]}" hyperfine --style basic -N --warmup 5 --runs 100 -i \
+    -n "instances, not logged in" "$plugin instances" \
+    -n "cat of its answer" "cat $folder/not-logged-in.txt"
 else
   echo "hyperfine is not installed (scripts/install-deps.sh installs it)"
 fi
 
 echo
-for args in "SendMetadata" "instances"; do
+peak_rss() {
   # The pre-check failure exits with status 1; only the figure matters here.
-  rss=$("${clean_env[@]}" /usr/bin/time -f "%M" "$plugin" $args 2>&1 >/dev/null | tail -1 || true)
-  echo "/usr/bin/time -v peak RSS, wendric-iaas $args: ${rss} KiB"
-done
+  "${clean_env[@]}" /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -1 || true
+}
+echo "/usr/bin/time peak RSS, wendric-iaas SendMetadata: $(peak_rss "$plugin" SendMetadata) KiB," \
+  "cat of its answer: $(peak_rss cat "$folder/metadata.txt") KiB"
+echo "/usr/bin/time peak RSS, wendric-iaas instances (not logged in): $(peak_rss "$plugin" instances) KiB," \
+  "cat of its answer: $(peak_rss cat "$folder/not-logged-in.txt") KiB"

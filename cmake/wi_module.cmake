@@ -23,6 +23,9 @@ function(wi_module name)
   endif()
   if(tests)
     add_executable(${target}_tests ${tests})
+    # The test files of a folder compile as one unit: each of them spends
+    # most of its compile time on the same GoogleTest and library headers.
+    set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON)
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${target}_tests)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300

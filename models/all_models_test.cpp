@@ -9,6 +9,7 @@
 
 #include "models/allowed_values.h"
 #include "models/model.h"
+#include "models/test_texts.h"
 
 namespace wi::models {
 namespace {
@@ -42,12 +43,7 @@ std::string FilledObject(std::vector<std::string>& keys) {
   return object + "}";
 }
 
-template <class M>
-std::string Compact(const M& model) {
-  json::Writer w;
-  WriteJSON(model, w);
-  return std::move(w).Finish().value();
-}
+using test_texts::Compact;
 
 TEST(AllModelsTest, EveryModelWritesReadsAndWritesTheSameBytes) {
   ASSERT_EQ(InitAllowedValues(), nullptr);

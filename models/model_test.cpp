@@ -10,6 +10,7 @@
 #include "models/ssh_key.h"
 #include "models/tenant.h"
 #include "models/tenant_update.h"
+#include "models/test_texts.h"
 #include "models/wvm_instance.h"
 #include "models/wvm_instance_create.h"
 #include "models/wvm_instance_update.h"
@@ -23,11 +24,7 @@ namespace json = platform::json;
 using platform::openapi::validate::ValidationFailure;
 using platform::openapi::validate::ValidationFailureList;
 
-std::string Compact(const auto& model) {
-  json::Writer w;
-  WriteJSON(model, w);
-  return std::move(w).Finish().value();
-}
+using test_texts::Compact;
 
 template <class M>
 M Read(std::string_view text) {
@@ -48,10 +45,7 @@ std::string ReadFailure(std::string_view text) {
   return err ? err->Error() : "no error";
 }
 
-std::string ValidationText(const auto& model) {
-  const error err = Validate(model);
-  return err ? err->Error() : "valid";
-}
+using test_texts::ValidationText;
 
 TEST(InitAllowedValuesTest, BuildsEveryTable) { EXPECT_EQ(InitAllowedValues(), nullptr); }
 

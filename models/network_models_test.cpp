@@ -8,16 +8,13 @@
 #include "models/network_reference.h"
 #include "models/network_update.h"
 #include "models/networks.h"
+#include "models/test_texts.h"
 
 namespace wi::models {
 namespace {
 
-std::string Text(const auto& model) { return MarshalBinary(model).value(); }
-
-std::string ValidationText(const auto& model) {
-  const error err = Validate(model);
-  return err ? err->Error() : "valid";
-}
+using test_texts::Text;
+using test_texts::ValidationText;
 
 using Ranges = std::vector<std::optional<IPAddressRange>>;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "models/model.h"
+#include "models/test_texts.h"
 #include "models/wvm_instance.h"
 #include "models/wvm_instance_action.h"
 #include "models/wvm_instance_create.h"
@@ -10,12 +11,8 @@
 namespace wi::models {
 namespace {
 
-std::string Text(const auto& model) { return MarshalBinary(model).value(); }
-
-std::string ValidationText(const auto& model) {
-  const error err = Validate(model);
-  return err ? err->Error() : "valid";
-}
+using test_texts::Text;
+using test_texts::ValidationText;
 
 WVMInstanceCreate FilledCreate() {
   return WVMInstanceCreate{.ImageID = "img",

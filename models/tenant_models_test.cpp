@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "models/model.h"
+#include "models/test_texts.h"
 #include "models/ssh_keys.h"
 #include "models/tenant.h"
 #include "models/tenant_create.h"
@@ -9,12 +10,8 @@
 namespace wi::models {
 namespace {
 
-std::string Text(const auto& model) { return MarshalBinary(model).value(); }
-
-std::string ValidationText(const auto& model) {
-  const error err = Validate(model);
-  return err ? err->Error() : "valid";
-}
+using test_texts::Text;
+using test_texts::ValidationText;
 
 TEST(TenantModelsTest, WrittenForms) {
   EXPECT_EQ(Text(TenantUpdate{.Enabled = false}), R"({"sshKeys":null})");

@@ -3,6 +3,7 @@
 #include "models/allowed_values.h"
 #include "models/create_data_volume.h"
 #include "models/model.h"
+#include "models/test_texts.h"
 #include "models/update_volume.h"
 #include "models/volume.h"
 #include "models/volumes.h"
@@ -10,12 +11,8 @@
 namespace wi::models {
 namespace {
 
-std::string Text(const auto& model) { return MarshalBinary(model).value(); }
-
-std::string ValidationText(const auto& model) {
-  const error err = Validate(model);
-  return err ? err->Error() : "valid";
-}
+using test_texts::Text;
+using test_texts::ValidationText;
 
 class VolumeModelsTest : public ::testing::Test {
  protected:

@@ -7,9 +7,6 @@
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
 #include "platform/os/signals.h"
-#include "plugin/commands/compute/labels.h"
-#include "plugin/commands/network/labels.h"
-#include "plugin/commands/storage/labels.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/command_table.h"
 #include "sdk/i18n/i18n.h"
@@ -30,6 +27,8 @@ std::string HostLocale() {
 
 }  // namespace
 
+// Only what every command needs; the table labels are translated by the
+// commands that print a table, at their first use.
 void InitProcess() {
   // Failed writes (a closed pipe, a file-size limit) come back as errors.
   platform::os::IgnoreWriteSignals();
@@ -40,9 +39,6 @@ void InitProcess() {
   (void)client::DefaultClient();  // the process-wide facade, after the client packages
   i18n::SetUp(HostLocale());
   metadata::InitCommandTable();
-  commands::compute::InitLabels();
-  commands::storage::InitLabels();
-  commands::network::InitLabels();
 }
 
 }  // namespace wi::plugin

@@ -7,7 +7,8 @@ namespace wi::plugin {
 
 // The SDK's messages (English), terminal writers and colour decision, the data
 // model's tables, then the plug-in's locale (from the host configuration,
-// whose load errors are ignored here), its command table and its table labels.
+// whose load errors are ignored here) and its command table; the table labels
+// are translated at their first use.
 // A set-up failure stops the process with the message and exit status 2.
 void InitProcess();
 

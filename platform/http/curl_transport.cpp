@@ -1,6 +1,7 @@
 #include "platform/http/curl_transport.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <mutex>
@@ -14,6 +15,29 @@
 
 namespace wi::platform::http {
 namespace {
+
+// Every transport of the process shares one connection cache and the TLS
+// sessions, so the clients that the flows make per request all send on the
+// connection the first one opened to a host. libcurl reuses a cached
+// connection only for a handle whose settings match it (proxy, TLS
+// verification and authority, host and port); time-outs, and the trace and
+// dumps above the transport, stay with each client.
+CURLSH* SharedConnections(const CurlLibrary& curl) {
+  // One lock per kind of shared data: libcurl may take one kind while holding another.
+  static std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+  static CURLSH* const share = [&curl] {
+    CURLSH* made = curl.share_init();
+    if (made == nullptr) return made;
+    curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl.share_setopt(made, CURLSHOPT_LOCKFUNC,
+                      +[](CURL*, curl_lock_data data, curl_lock_access, void*) { locks[static_cast<std::size_t>(data)].lock(); });
+    curl.share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data data, void*) { locks[static_cast<std::size_t>(data)].unlock(); });
+    return made;
+  }();
+  return share;
+}
 
 bool IsTokenText(std::string_view text) {
   if (text.empty()) return false;
@@ -196,21 +220,10 @@ std::int64_t AnnouncedLength(const std::vector<std::string>& values) {
 
 }  // namespace
 
-// What the transport keeps between requests: the open connections and TLS
-// sessions, in a curl share made at the first request so that libcurl is
-// loaded only by a process that sends one. Each request gets a fresh curl
-// handle on this share: libcurl 7.88 keeps, in a reused handle, a pointer to
-// the previous reply's last header line and follows it when the next reply's
-// first header line is a continuation (a use after free a hostile service can
-// cause). It keeps its own copy of the function table: a process-wide
-// transport may outlive the loader's statics.
-struct CurlTransport::Handle {
-  CurlLibrary curl;
-  CURLSH* share = nullptr;
-  ~Handle() {
-    if (share != nullptr) curl.share_cleanup(share);
-  }
-};
+// Each request gets a fresh curl handle on the process-wide share above:
+// libcurl 7.88 keeps, in a reused handle, a pointer to the previous reply's
+// last header line and follows it when the next reply's first header line is
+// a continuation (a use after free a hostile service can cause).
 
 namespace {
 
@@ -252,19 +265,15 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   auto loaded = Curl();
   if (!loaded) return errors::Fail(loaded.error());
   const CurlLibrary& curl = **loaded;
-  if (!handle_) {
-    auto handle = std::make_unique<Handle>(curl);
-    handle->share = curl.share_init();
-    if (handle->share == nullptr) return errors::Fail("http: cannot start the HTTP transport");
-    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl.share_setopt(handle->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    handle_ = std::move(handle);
-  }
+  // A fresh easy handle per request (a reused one can follow a stale pointer
+  // in this libcurl when a reply starts with a folded header line); the
+  // connections and TLS sessions live in the process-wide share.
+  CURLSH* share = SharedConnections(curl);
+  if (share == nullptr) return errors::Fail("http: cannot start the HTTP transport");
   const Easy request_handle{curl, curl.easy_init()};
   CURL* easy = request_handle.easy;
   if (easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
-  curl.easy_setopt(easy, CURLOPT_SHARE, handle_->share);
+  curl.easy_setopt(easy, CURLOPT_SHARE, share);
   char detail[CURL_ERROR_SIZE] = {0};
   ReplyHead head;
   ReplyBody body;

@@ -1,6 +1,7 @@
 #pragma once
-// The libcurl transport: one curl handle per transport, so that its requests
-// reuse the connection and the TLS session. HTTP/1.1 only.
+// The libcurl transport: one curl handle per transport; the connections and
+// TLS sessions are shared by every transport of the process whose settings
+// match, so requests to one host reuse one connection. HTTP/1.1 only.
 
 #include <functional>
 #include <memory>
@@ -40,10 +41,8 @@ class CurlTransport final : public RoundTripper {
   Result<Response> RoundTrip(Request& request) override;
 
  private:
-  struct Handle;
   TransportOptions options_;
   std::mutex mutex_;
-  std::unique_ptr<Handle> handle_;
 };
 
 // A process-wide transport with the default options (proxy from the environment,

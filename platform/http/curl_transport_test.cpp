@@ -191,18 +191,31 @@ TEST_F(CurlTransportTest, OwnAcceptEncodingIsNotInflated) {
   EXPECT_NE(response->body, "{}");
 }
 
-TEST_F(CurlTransportTest, OneTransportReusesItsConnection) {
+TEST_F(CurlTransportTest, TransportsWithMatchingSettingsShareOneConnection) {
   service_->Route("GET", "/v1/a", Reply::Json(200, "{}"));
-  CurlTransport transport(Direct());
-  for (int i = 0; i < 3; ++i) {
+  auto send = [this](CurlTransport& transport) {
     Request request = To("GET", "/v1/a");
-    ASSERT_TRUE(transport.RoundTrip(request));
+    auto response = transport.RoundTrip(request);
+    ASSERT_TRUE(response) << response.error()->Error();
+    EXPECT_EQ(response->status_code, 200);
+  };
+  {
+    CurlTransport transport(Direct());
+    for (int i = 0; i < 3; ++i) send(transport);
   }
-  EXPECT_EQ(service_->Requests().size(), 3u);
   EXPECT_EQ(service_->ConnectionCount(), 1u);
-  CurlTransport other(Direct());
-  Request request = To("GET", "/v1/a");
-  ASSERT_TRUE(other.RoundTrip(request));
+  // A later transport with the same settings, after the first one is gone.
+  CurlTransport same(Direct());
+  send(same);
+  EXPECT_EQ(service_->ConnectionCount(), 1u);
+  // Other TLS settings never take a connection made under different ones.
+  TransportOptions verifying = Direct(/*insecure=*/false);
+  verifying.CAFile = service_->CertificateFile().string();
+  CurlTransport other(verifying);
+  send(other);
+  EXPECT_EQ(service_->ConnectionCount(), 2u);
+  send(same);
+  EXPECT_EQ(service_->Requests().size(), 6u);
   EXPECT_EQ(service_->ConnectionCount(), 2u);
 }
 

@@ -16,7 +16,7 @@ using tests::support::RawReply;
 using tests::support::RawRequest;
 using tests::support::RawTlsService;
 
-TransportOptions Direct(std::string ca_file = {}) {
+TransportOptions DirectToRawService(std::string ca_file = {}) {
   TransportOptions options;
   options.InsecureSkipVerify = ca_file.empty();
   options.CAFile = std::move(ca_file);
@@ -37,7 +37,7 @@ Request To(const RawTlsService& service, std::string host = "127.0.0.1") {
 Result<Response> Fetch(const std::string& bytes) {
   RawTlsService service([&bytes](const RawRequest&) { return RawReply{bytes}; });
   if (error err = service.Start()) return errors::Fail(err);
-  CurlTransport transport(Direct());
+  CurlTransport transport(DirectToRawService());
   Request request = To(service);
   return transport.RoundTrip(request);
 }
@@ -126,7 +126,7 @@ TEST(HostileReply, CertificateNamingTheHostOnlyInItsCommonNameIsRefused) {
     options.alt_names = alt_names;
     RawTlsService service([](const RawRequest&) { return RawReply{RawHttpReply("200 OK", {}, "{}")}; }, options);
     ASSERT_EQ(service.Start(), nullptr);
-    CurlTransport transport(Direct(service.CertificateFile().string()));
+    CurlTransport transport(DirectToRawService(service.CertificateFile().string()));
     Request request = To(service);
     request.header.Set("Authorization", "Bearer secret");
     auto response = transport.RoundTrip(request);
@@ -144,7 +144,7 @@ TEST(HostileReply, CertificateNamingTheHostOnlyInItsCommonNameIsRefused) {
 TEST(HostileReply, ProxyPasswordIsNeverQuotedInTheError) {
   for (const char* proxy : {"http://user:s3cretpw@127.0.0.1:99999", "http://user:s3cretpw@[::1x]:8080",
                             "http://user:s3cretpw@127.0.0.1:80a"}) {
-    TransportOptions options = Direct();
+    TransportOptions options = DirectToRawService();
     options.Proxy = [proxy](const Request&) { return std::optional<std::string>(proxy); };
     CurlTransport transport(options);
     Request request;
@@ -167,7 +167,7 @@ TEST(HostileReply, FoldedFirstHeaderLineAfterAnEarlierReplyIsRead) {
     return RawReply{"HTTP/1.1 200 OK\r\n X-Folded: onto nothing\r\nContent-Length: 3\r\n\r\n[2]"};
   });
   ASSERT_EQ(service.Start(), nullptr);
-  CurlTransport transport(Direct());
+  CurlTransport transport(DirectToRawService());
   for (int i = 0; i < 2; ++i) {
     Request request = To(service);
     auto response = transport.RoundTrip(request);

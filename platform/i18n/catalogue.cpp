@@ -23,12 +23,27 @@ void MessageCatalogue::AddMessages(std::string_view tag, const std::vector<Messa
   }
 }
 
+void MessageCatalogue::AddMessages(std::string_view tag, std::vector<Message>&& messages) {
+  std::unique_lock lock(mutex_);
+  auto tag_it = tags_.find(tag);
+  if (tag_it == tags_.end()) tag_it = tags_.emplace(std::string(tag), Messages{}).first;
+  Messages& held = tag_it->second;
+  for (Message& m : messages) {
+    auto it = held.lower_bound(m.id);
+    if (it == held.end() || it->first != m.id) {
+      held.emplace_hint(it, std::move(m.id), std::move(m.translation));
+    } else if (!m.translation.empty()) {
+      it->second = std::move(m.translation);
+    }
+  }
+}
+
 error MessageCatalogue::LoadMessageFile(std::string_view path, std::string_view bytes) {
   auto tag = LocaleTagOfFileName(path);
   if (!tag) return tag.error();
   auto messages = ParseMessageFile(bytes);
   if (!messages) return messages.error();
-  AddMessages(*tag, *messages);
+  AddMessages(*tag, std::move(*messages));
   return nullptr;
 }
 

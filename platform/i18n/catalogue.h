@@ -29,6 +29,8 @@ class MessageCatalogue {
   // Adds messages under tag. For an id already held under the tag, a non-empty
   // later text replaces the earlier one; an empty one keeps it.
   void AddMessages(std::string_view tag, const std::vector<Message>& messages);
+  // The same, taking the messages' texts over.
+  void AddMessages(std::string_view tag, std::vector<Message>&& messages);
 
   // Parses a message file (a JSON array of {"id", "translation"} objects) and
   // adds it under the locale tag of the file's name ("fr_FR.all.json" -> fr-fr).

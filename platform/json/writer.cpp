@@ -1,5 +1,6 @@
 #include "platform/json/writer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -23,8 +24,26 @@ char Filled(char state) { return IsObject(state) ? kObjectFilled : kArrayFilled;
 
 void AppendQuoted(std::string& out, std::string_view text, bool escape_html) {
   out.push_back('"');
+  // Printable ASCII that needs no escape goes out in runs.
+  static constexpr auto kPlain = [] {
+    std::array<std::array<bool, 256>, 2> plain{};  // [escape_html][byte]
+    for (int html = 0; html < 2; ++html) {
+      for (int b = 0x20; b < 0x80; ++b) {
+        plain[html][b] = b != '"' && b != '\\' && !(html == 1 && (b == '<' || b == '>' || b == '&'));
+      }
+    }
+    return plain;
+  }();
+  const std::array<bool, 256>& plain_bytes = kPlain[escape_html ? 1 : 0];
+  const auto plain = [&plain_bytes](unsigned char b) { return plain_bytes[b]; };
   std::size_t i = 0;
   while (i < text.size()) {
+    if (plain(static_cast<unsigned char>(text[i]))) {
+      const std::size_t start = i;
+      while (i < text.size() && plain(static_cast<unsigned char>(text[i]))) ++i;
+      out.append(text.substr(start, i - start));
+      continue;
+    }
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
       ++i;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/plugin_harness.h"
+#include "tests/support/sample_instances.h"
 
 namespace wi::tests::e2e {
 namespace {
@@ -12,8 +13,6 @@ using support::Reply;
 using support::RunResult;
 
 const std::string kBase = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
-const std::string kTenantPath = "/wcloud/v1/tenants/tenant-1";
-const std::string kProgress = " under account Demo Account as user user@example.com...\n";
 
 const char kWeb[] =
     R"({"wvmInstanceID":"vm-1","serverName":"web","processors":0.5,"memory":4,"procType":"shared",)"
@@ -62,6 +61,24 @@ TEST_F(InstancesTest, ListReadsEveryItemAndSkipsTheOnesThatFail) {
   }
   EXPECT_EQ(harness_.Proxy().ConnectTargets().front(), "wendric-iaas.test.example:443")
       << "WCLOUD_REGION selects the test host";
+}
+
+TEST_F(InstancesTest, ListOfManyItemsGoesOnOneConnection) {
+  // Each item's cloud-instance look-up makes a client of its own; they all
+  // send on the connection the first request opened.
+  constexpr int kCount = 40;
+  for (const bool json : {false, true}) {
+    harness_.Service().Reset();
+    harness_.RouteTenant();
+    support::RouteSampleInstances(harness_.Service(), kCloudInstance, kCount);
+    const std::size_t tunnels_before = harness_.Proxy().ConnectTargets().size();
+    const RunResult r = json ? harness_.Run({"instances", "--json"}) : harness_.Run({"instances"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find(support::SampleInstanceID(kCount)), std::string::npos) << r.out;
+    EXPECT_EQ(harness_.Service().Requests().size(), 2u + 2u * kCount);
+    EXPECT_EQ(harness_.Service().ConnectionCount(), 1u) << (json ? "--json" : "table");
+    EXPECT_EQ(harness_.Proxy().ConnectTargets().size(), tunnels_before + 1) << "one CONNECT for the whole run";
+  }
 }
 
 TEST_F(InstancesTest, ListAsJsonWritesTheFullObjectsOnly) {

@@ -11,9 +11,7 @@ namespace {
 using support::Reply;
 using support::RunResult;
 
-const std::string kBase = "/wcloud/v1/cloud-instances/ci-1/networks";
-const std::string kTenantRead = "GET /wcloud/v1/tenants/tenant-1";
-const std::string kProgress = " under account Demo Account as user user@example.com...\n";
+const std::string kNetworksPath = "/wcloud/v1/cloud-instances/ci-1/networks";
 
 const char kPrivate[] =
     R"({"networkID":"net-1","name":"private","type":"vlan","vlanID":10,"cidr":"10.0.0.0/24",)"
@@ -78,14 +76,14 @@ class NetworksTest : public testing::Test {
 };
 
 TEST_F(NetworksTest, ListReadsEveryNetworkAndLeavesOutTheOnesThatFail) {
-  harness_.Service().Route("GET", kBase,
+  harness_.Service().Route("GET", kNetworksPath,
                            Reply::Json(200, R"({"networks":[{"networkID":"net-1","name":"private","href":"h1",)"
                                             R"("type":"vlan","vlanID":10},{"networkID":"net-2","name":"gone",)"
                                             R"("href":"h2","type":"vlan","vlanID":11},{"networkID":"net-3",)"
                                             R"("name":"pub","href":"h3","type":"vxlan","vlanID":12}]})"));
-  harness_.Service().Route("GET", kBase + "/net-1", Reply::Json(200, kPrivate));
-  harness_.Service().Route("GET", kBase + "/net-2", Reply::Json(404, R"({"description":"no such","error":"nf"})"));
-  harness_.Service().Route("GET", kBase + "/net-3", Reply::Json(200, kPublic));
+  harness_.Service().Route("GET", kNetworksPath + "/net-1", Reply::Json(200, kPrivate));
+  harness_.Service().Route("GET", kNetworksPath + "/net-2", Reply::Json(404, R"({"description":"no such","error":"nf"})"));
+  harness_.Service().Route("GET", kNetworksPath + "/net-3", Reply::Json(200, kPublic));
 
   const RunResult r = harness_.Run({"networks"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -96,9 +94,9 @@ TEST_F(NetworksTest, ListReadsEveryNetworkAndLeavesOutTheOnesThatFail) {
                 "net-1   private   vlan    10     10.0.0.0/24      [10.0.0.2       10.0.0.9       ][10.0.0.20      10.0.0.30      ]   10.0.0.1   1.1.1.1, 8.8.8.8   \n"
                 "net-3   pub<3>    vxlan   -      192.168.1.0/24                                                                                 -   \n");
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kBase, kTenantRead, "GET " + kBase + "/net-1",
-                                              kTenantRead, "GET " + kBase + "/net-2", kTenantRead,
-                                              "GET " + kBase + "/net-3"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kNetworksPath, kTenantRead, "GET " + kNetworksPath + "/net-1",
+                                              kTenantRead, "GET " + kNetworksPath + "/net-2", kTenantRead,
+                                              "GET " + kNetworksPath + "/net-3"}));
   for (const auto& request : harness_.Service().Requests()) {
     EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kToken);
     EXPECT_EQ(request.body, "");
@@ -119,12 +117,12 @@ TEST_F(NetworksTest, ListReadsEveryNetworkAndLeavesOutTheOnesThatFail) {
 }
 
 TEST_F(NetworksTest, AnEmptyListAndAFailedList) {
-  harness_.Service().Route("GET", kBase, Reply::Json(200, R"({"networks":[]})"));
+  harness_.Service().Route("GET", kNetworksPath, Reply::Json(200, R"({"networks":[]})"));
   EXPECT_EQ(harness_.Run({"networks"}).out,
             "Listing networks" + kProgress + "ID   Name   Type   VLAN   CIDR Block   IP Range   Gateway   DNS   \n");
   EXPECT_EQ(harness_.Run({"networks", "--json"}).out, "[]");
 
-  harness_.Service().Route("GET", kBase, Reply::Json(500, R"({"description":"down","error":"e"})"));
+  harness_.Service().Route("GET", kNetworksPath, Reply::Json(500, R"({"description":"down","error":"e"})"));
   const RunResult failed = harness_.Run({"networks"});
   EXPECT_EQ(failed.exit_code, 1);
   EXPECT_EQ(failed.err, "FAILED\nFailed to list networks.\n\n");
@@ -134,14 +132,14 @@ TEST_F(NetworksTest, AnEmptyListAndAFailedList) {
 }
 
 TEST_F(NetworksTest, DetailAndJSON) {
-  harness_.Service().Route("GET", kBase + "/net-1", Reply::Json(200, kPrivate));
+  harness_.Service().Route("GET", kNetworksPath + "/net-1", Reply::Json(200, kPrivate));
   const RunResult r = harness_.Run({"network", "net-1"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "Getting Network net-1" + kProgress + kPrivateDetail);
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kBase + "/net-1"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kNetworksPath + "/net-1"}));
   EXPECT_EQ(harness_.Run({"network", "net-1", "--json"}).out, kPrivateJSON);
 
-  harness_.Service().Route("GET", kBase + "/net-3", Reply::Json(200, kPublic));
+  harness_.Service().Route("GET", kNetworksPath + "/net-3", Reply::Json(200, kPublic));
   EXPECT_EQ(harness_.Run({"network", "net-3"}).out,
             "Getting Network net-3" + kProgress +
                 "                \n"
@@ -156,7 +154,7 @@ TEST_F(NetworksTest, DetailAndJSON) {
 }
 
 TEST_F(NetworksTest, FailuresPrintFailedAndTheErrorText) {
-  harness_.Service().Route("GET", kBase + "/net-9", Reply::Json(404, R"({"description":"100% gone","error":"nf"})"));
+  harness_.Service().Route("GET", kNetworksPath + "/net-9", Reply::Json(404, R"({"description":"100% gone","error":"nf"})"));
   const RunResult documented = harness_.Run({"network", "net-9"});
   EXPECT_EQ(documented.exit_code, 1);
   EXPECT_EQ(documented.err, "");
@@ -166,7 +164,7 @@ TEST_F(NetworksTest, FailuresPrintFailedAndTheErrorText) {
                 "wcloudNetworksGetNotFound  &{Description:100% gone Error:nf}\n\n");
 
   // The delete documents no 404: the status error, after the command's own block.
-  harness_.Service().Route("DELETE", kBase + "/net-9", Reply::Json(404, R"({"description":"no such"})"));
+  harness_.Service().Route("DELETE", kNetworksPath + "/net-9", Reply::Json(404, R"({"description":"no such"})"));
   const RunResult undocumented = harness_.Run({"network-delete", "net-9"});
   EXPECT_EQ(undocumented.exit_code, 1);
   EXPECT_EQ(undocumented.err, "FAILED\nFailed to delete network.\n\n");
@@ -183,10 +181,10 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
 }
 
 TEST_F(NetworksTest, CreateSendsTheMinimalAndTheFullBody) {
-  harness_.Service().Route("POST", kBase, Reply::Json(201, kPrivate));
+  harness_.Service().Route("POST", kNetworksPath, Reply::Json(201, kPrivate));
   const RunResult minimal = harness_.Run(kCreate);
   EXPECT_EQ(minimal.exit_code, 0) << minimal.err;
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "POST " + kBase}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "POST " + kNetworksPath}));
   EXPECT_EQ(LastBody(),
             R"({"cidr":"192.168.0.0/24","dnsServers":[],"ipAddressRanges":[{"endingIPAddress":"192.168.0.20",)"
             R"("startingIPAddress":"192.168.0.10"}],"name":"N","type":"vlan"})"
@@ -210,20 +208,20 @@ TEST_F(NetworksTest, CreateSendsTheMinimalAndTheFullBody) {
 }
 
 TEST_F(NetworksTest, CreateTellsAnExistingNetworkFromANewOne) {
-  harness_.Service().Route("POST", kBase, Reply::Json(201, kPrivate));
+  harness_.Service().Route("POST", kNetworksPath, Reply::Json(201, kPrivate));
   const RunResult created = harness_.Run(kCreate);
   EXPECT_EQ(created.exit_code, 0);
   EXPECT_EQ(created.err, "");
   EXPECT_EQ(created.out, "Creating network N" + kProgress + "Network N created.\n" + kPrivateDetail);
 
-  harness_.Service().Route("POST", kBase, Reply::Json(200, kPrivate));
+  harness_.Service().Route("POST", kNetworksPath, Reply::Json(200, kPrivate));
   const RunResult existing = harness_.Run(kCreate);
   EXPECT_EQ(existing.exit_code, 0);
   EXPECT_EQ(existing.err, "");
   EXPECT_EQ(existing.out, "Creating network N" + kProgress + "Network N already exists.\n" + kPrivateDetail);
   EXPECT_EQ(harness_.Run(With(kCreate, {"--json"})).out, kPrivateJSON);
 
-  harness_.Service().Route("POST", kBase, Reply::Json(409, R"({"description":"duplicate name"})"));
+  harness_.Service().Route("POST", kNetworksPath, Reply::Json(409, R"({"description":"duplicate name"})"));
   const RunResult conflict = harness_.Run(kCreate);
   EXPECT_EQ(conflict.exit_code, 1);
   EXPECT_EQ(conflict.err, "");
@@ -263,11 +261,11 @@ TEST_F(NetworksTest, BadRangesAndMissingFlagsFailBeforeAnyRequest) {
 }
 
 TEST_F(NetworksTest, UpdateSendsOnlyWhatWasGiven) {
-  harness_.Service().Route("PUT", kBase + "/net-1", Reply::Json(200, kPrivate));
+  harness_.Service().Route("PUT", kNetworksPath + "/net-1", Reply::Json(200, kPrivate));
   const RunResult renamed = harness_.Run({"network-update", "net-1", "--name", "private"});
   EXPECT_EQ(renamed.exit_code, 0) << renamed.err;
   EXPECT_EQ(renamed.out, "Updating network net-1" + kProgress + kPrivateDetail);
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "PUT " + kBase + "/net-1"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "PUT " + kNetworksPath + "/net-1"}));
   EXPECT_EQ(LastBody(), "{\"dnsServers\":null,\"ipAddressRanges\":null,\"name\":\"private\"}\n");
 
   const RunResult all = harness_.Run({"network-update", "net-1", "--dns-servers", "9.9.9.9  1.1.1.1", "--gateway",
@@ -278,7 +276,7 @@ TEST_F(NetworksTest, UpdateSendsOnlyWhatWasGiven) {
             R"({"endingIPAddress":"10.0.0.9","startingIPAddress":"10.0.0.2"}]})"
             "\n");
 
-  harness_.Service().Route("PUT", kBase + "/net-1", Reply::Json(409, "{}"));
+  harness_.Service().Route("PUT", kNetworksPath + "/net-1", Reply::Json(409, "{}"));
   const RunResult conflict = harness_.Run({"network-update", "net-1", "--name", "x"});
   EXPECT_EQ(conflict.exit_code, 1);
   EXPECT_EQ(conflict.err, "FAILED\nFailed to update network.\n\n");
@@ -287,14 +285,14 @@ TEST_F(NetworksTest, UpdateSendsOnlyWhatWasGiven) {
 }
 
 TEST_F(NetworksTest, DeleteSaysOKAndTheResultLine) {
-  harness_.Service().Route("DELETE", kBase + "/net-1", Reply::Json(200, "{}"));
+  harness_.Service().Route("DELETE", kNetworksPath + "/net-1", Reply::Json(200, "{}"));
   const RunResult r = harness_.Run({"network-delete", "net-1"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "Deleting network net-1" + kProgress + "OK\nNetwork ID net-1 is deleted.\n");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "DELETE " + kBase + "/net-1"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "DELETE " + kNetworksPath + "/net-1"}));
   EXPECT_EQ(LastBody(), "");
 
-  harness_.Service().Route("DELETE", kBase + "/net-1", Reply::Json(410, R"({"description":"gone","error":"g"})"));
+  harness_.Service().Route("DELETE", kNetworksPath + "/net-1", Reply::Json(410, R"({"description":"gone","error":"g"})"));
   const RunResult gone = harness_.Run({"network-delete", "net-1"});
   EXPECT_EQ(gone.exit_code, 1);
   EXPECT_EQ(gone.err, "FAILED\nFailed to delete network.\n\n");
@@ -305,8 +303,8 @@ TEST_F(NetworksTest, DeleteSaysOKAndTheResultLine) {
 
 TEST_F(NetworksTest, ColoursOnATerminalSetting) {
   harness_.Env()["ZIVADAZURODE_RERUV"] = "true";
-  harness_.Service().Route("DELETE", kBase + "/net-1", Reply::Json(200, "{}"));
-  harness_.Service().Route("GET", kBase + "/net-1", Reply::Json(200, kPrivate));
+  harness_.Service().Route("DELETE", kNetworksPath + "/net-1", Reply::Json(200, "{}"));
+  harness_.Service().Route("GET", kNetworksPath + "/net-1", Reply::Json(200, kPrivate));
   const RunResult deleted = harness_.Run({"network-delete", "net-1"});
   EXPECT_NE(deleted.out.find("Deleting network \x1b["), std::string::npos) << deleted.out;
   EXPECT_TRUE(deleted.out.ends_with("Network ID net-1 is deleted.\n")) << deleted.out;

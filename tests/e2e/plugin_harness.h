@@ -56,5 +56,10 @@ inline constexpr const char* kTenant = "tenant-1";
 inline constexpr const char* kToken = "tok-123";
 inline constexpr const char* kCloudInstance = "ci-1";
 inline constexpr const char* kUserEmail = "user@example.com";
+// The tenant read's path and its request line, and the end of the progress
+// line of a logged-in user.
+inline const std::string kTenantPath = "/wcloud/v1/tenants/tenant-1";
+inline const std::string kProgress = " under account Demo Account as user user@example.com...\n";
+inline const std::string kTenantRead = "GET " + kTenantPath;
 
 }  // namespace wi::tests::e2e

@@ -14,11 +14,8 @@ namespace {
 using support::Reply;
 using support::RunResult;
 
-const std::string kBase = "/wcloud/v1/cloud-instances/ci-1/volumes";
+const std::string kVolumesPath = "/wcloud/v1/cloud-instances/ci-1/volumes";
 const std::string kAttached = "/wcloud/v1/cloud-instances/ci-1/wvm-instances/vm-1/volumes";
-const std::string kTenantPath = "/wcloud/v1/tenants/tenant-1";
-const std::string kTenantRead = "GET " + kTenantPath;
-const std::string kProgress = " under account Demo Account as user user@example.com...\n";
 
 const char kData[] =
     R"({"volumeID":"vol-1","name":"data","size":10.5,"diskType":"ssd","state":"available","shareable":true,)"
@@ -83,24 +80,24 @@ class VolumesTest : public testing::Test {
     Route("GET", path, 200,
           R"({"volumes":[{"volumeID":"vol-1","name":"data","href":"h1"},{"volumeID":"vol-9","name":"gone","href":"h9"},)"
           R"({"volumeID":"vol-2","name":"logs","href":"h2"}]})");
-    Route("GET", kBase + "/vol-1", 200, kData);
-    Route("GET", kBase + "/vol-9", 404, R"({"description":"no such volume","error":"not found"})");
-    Route("GET", kBase + "/vol-2", 200, kLogs);
+    Route("GET", kVolumesPath + "/vol-1", 200, kData);
+    Route("GET", kVolumesPath + "/vol-9", 404, R"({"description":"no such volume","error":"not found"})");
+    Route("GET", kVolumesPath + "/vol-2", 200, kLogs);
   }
 
   PluginHarness harness_;
 };
 
 TEST_F(VolumesTest, ListReadsEveryVolumeAndSkipsTheOnesThatFail) {
-  RouteList(kBase);
+  RouteList(kVolumesPath);
   const RunResult r = harness_.Run({"volumes"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Listing volumes" + kProgress + "Unable to fetch details for volume vol-9\n" + kHeader + kDataRow +
                        kLogsRow);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kBase, kTenantRead, "GET " + kBase + "/vol-1",
-                                              kTenantRead, "GET " + kBase + "/vol-9", kTenantRead,
-                                              "GET " + kBase + "/vol-2"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kVolumesPath, kTenantRead, "GET " + kVolumesPath + "/vol-1",
+                                              kTenantRead, "GET " + kVolumesPath + "/vol-9", kTenantRead,
+                                              "GET " + kVolumesPath + "/vol-2"}));
   for (const auto& request : harness_.Service().Requests()) {
     EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kToken);
     EXPECT_EQ(request.Header("Accept"), "application/json");
@@ -108,7 +105,7 @@ TEST_F(VolumesTest, ListReadsEveryVolumeAndSkipsTheOnesThatFail) {
 }
 
 TEST_F(VolumesTest, ListAsJsonWritesTheWarningThenTheFullObjects) {
-  RouteList(kBase);
+  RouteList(kVolumesPath);
   const RunResult r = harness_.Run({"volumes", "--json"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out,
@@ -133,18 +130,18 @@ TEST_F(VolumesTest, ListAsJsonWritesTheWarningThenTheFullObjects) {
             "    }\n"
             "]");
 
-  Route("GET", kBase, 200, R"({"volumes":[]})");
+  Route("GET", kVolumesPath, 200, R"({"volumes":[]})");
   EXPECT_EQ(harness_.Run({"volumes", "--json"}).out, "[]");
   EXPECT_EQ(harness_.Run({"volumes"}).out,
             "Listing volumes" + kProgress + "ID   Name   Profile   Status   Size   Created   Updated   Shareable   \n");
 }
 
 TEST_F(VolumesTest, DetailAndJson) {
-  Route("GET", kBase + "/vol-1", 200, kData);
+  Route("GET", kVolumesPath + "/vol-1", 200, kData);
   const RunResult r = harness_.Run({"volume", "vol-1"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "Getting volume vol-1" + kProgress + kDataDetail);
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kBase + "/vol-1"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kVolumesPath + "/vol-1"}));
 
   const RunResult json = harness_.Run({"volume", "vol-1", "--json"});
   EXPECT_EQ(json.exit_code, 0);
@@ -152,14 +149,14 @@ TEST_F(VolumesTest, DetailAndJson) {
 }
 
 TEST_F(VolumesTest, CreateSendsTheBodyAndShowsTheAcceptedVolume) {
-  Route("POST", kBase, 202, kData);
+  Route("POST", kVolumesPath, 202, kData);
   const RunResult r = harness_.Run({"volume-create", "data", "--type", "ssd", "--size", "10"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Creating volume data" + kProgress + kDataDetail);
   const auto operations = Operations();
   ASSERT_EQ(operations.size(), 1u);
   EXPECT_EQ(operations[0].method, "POST");
-  EXPECT_EQ(operations[0].target, kBase);
+  EXPECT_EQ(operations[0].target, kVolumesPath);
   EXPECT_EQ(operations[0].Header("Content-Type"), "application/json");
   EXPECT_EQ(operations[0].body, "{\"diskType\":\"ssd\",\"name\":\"data\",\"shareable\":false,\"size\":10}\n");
 
@@ -170,7 +167,7 @@ TEST_F(VolumesTest, CreateSendsTheBodyAndShowsTheAcceptedVolume) {
             "{\"diskType\":\"standard\",\"name\":\"data\",\"shareable\":true,\"size\":2.5}\n");
 
   // 201 is not the create's documented success.
-  Route("POST", kBase, 201, kData);
+  Route("POST", kVolumesPath, 201, kData);
   const RunResult created = harness_.Run({"volume-create", "data", "--type", "ssd", "--size", "10"});
   EXPECT_EQ(created.exit_code, 1);
   EXPECT_EQ(created.err, "FAILED\nFailed to create volume.\n\n");
@@ -179,7 +176,7 @@ TEST_F(VolumesTest, CreateSendsTheBodyAndShowsTheAcceptedVolume) {
 }
 
 TEST_F(VolumesTest, UpdateSendsOnlyWhatWasGiven) {
-  Route("PUT", kBase + "/vol-1", 200, kData);
+  Route("PUT", kVolumesPath + "/vol-1", 200, kData);
   struct Case {
     std::vector<std::string> args;
     std::string body;
@@ -193,18 +190,18 @@ TEST_F(VolumesTest, UpdateSendsOnlyWhatWasGiven) {
     EXPECT_EQ(r.exit_code, 0) << c.body;
     EXPECT_EQ(r.out, "Updating volume vol-1" + kProgress + kDataDetail) << c.body;
     EXPECT_EQ(Operations().back().method, "PUT");
-    EXPECT_EQ(Operations().back().target, kBase + "/vol-1");
+    EXPECT_EQ(Operations().back().target, kVolumesPath + "/vol-1");
     EXPECT_EQ(Operations().back().body, c.body + "\n");
   }
   EXPECT_EQ(harness_.Run({"volume-update", "vol-1", "--size", "20", "--json"}).out, kDataJSON);
 }
 
 TEST_F(VolumesTest, DeleteAttachAndDetachSayOKAndTheirResultLines) {
-  Route("DELETE", kBase + "/vol-1", 200, "");
+  Route("DELETE", kVolumesPath + "/vol-1", 200, "");
   const RunResult deleted = harness_.Run({"volume-delete", "vol-1"});
   EXPECT_EQ(deleted.exit_code, 0);
   EXPECT_EQ(deleted.out, "Deleting volume vol-1" + kProgress + "OK\nVolume ID vol-1 is deleted.\n");
-  EXPECT_EQ(Wire().back(), "DELETE " + kBase + "/vol-1");
+  EXPECT_EQ(Wire().back(), "DELETE " + kVolumesPath + "/vol-1");
 
   Route("POST", kAttached + "/vol-1", 200, "{}");
   Route("DELETE", kAttached + "/vol-1", 202, "");
@@ -239,13 +236,13 @@ TEST_F(VolumesTest, DeleteAttachAndDetachSayOKAndTheirResultLines) {
 TEST_F(VolumesTest, InstanceVolumesListsTheAttachedVolumes) {
   Route("GET", kAttached, 200,
         R"({"volumes":[{"volumeID":"vol-2","name":"logs","href":"h2"},{"volumeID":"vol-1","name":"data","href":"h1"}]})");
-  Route("GET", kBase + "/vol-1", 200, kData);
-  Route("GET", kBase + "/vol-2", 200, kLogs);
+  Route("GET", kVolumesPath + "/vol-1", 200, kData);
+  Route("GET", kVolumesPath + "/vol-2", 200, kLogs);
   const RunResult r = harness_.Run({"instance-volumes", "vm-1"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Listing volumes attached to instance vm-1" + kProgress + kHeader + kLogsRow + kDataRow);
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kBase + "/vol-2",
-                                              kTenantRead, "GET " + kBase + "/vol-1"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kVolumesPath + "/vol-2",
+                                              kTenantRead, "GET " + kVolumesPath + "/vol-1"}));
 
   Route("GET", kAttached, 200, R"({"volumes":[]})");
   EXPECT_EQ(harness_.Run({"instance-volumes", "vm-1", "--json"}).out, "[]");
@@ -259,8 +256,8 @@ TEST_F(VolumesTest, InstanceVolumesEndsAtTheFirstVolumeItCannotRead) {
   EXPECT_EQ(r.out, "Listing volumes attached to instance vm-1" + kProgress +
                        "FAILED\n[GET /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][404] "
                        "wcloudCloudinstancesVolumesGetNotFound  &{Description:no such volume Error:not found}\n\n");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kBase + "/vol-1",
-                                              kTenantRead, "GET " + kBase + "/vol-9"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kVolumesPath + "/vol-1",
+                                              kTenantRead, "GET " + kVolumesPath + "/vol-9"}));
 }
 
 TEST_F(VolumesTest, FailuresWriteTheBlockThenTheErrorText) {
@@ -274,20 +271,20 @@ TEST_F(VolumesTest, FailuresWriteTheBlockThenTheErrorText) {
   };
   const std::string error_body = R"({"description":"quota 100% used","error":"denied"})";
   for (const Case& c : {
-           Case{{"volumes"}, "GET", kBase, 400, "Failed to list volumes.",
+           Case{{"volumes"}, "GET", kVolumesPath, 400, "Failed to list volumes.",
                 "[GET /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes][400] "
                 "wcloudCloudinstancesVolumesGetallBadRequest  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume", "vol-1"}, "GET", kBase + "/vol-1", 500, "Failed to show volume.",
+           Case{{"volume", "vol-1"}, "GET", kVolumesPath + "/vol-1", 500, "Failed to show volume.",
                 "[GET /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][500] "
                 "wcloudCloudinstancesVolumesGetInternalServerError  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume-create", "data", "--type", "ssd", "--size", "1"}, "POST", kBase, 422,
+           Case{{"volume-create", "data", "--type", "ssd", "--size", "1"}, "POST", kVolumesPath, 422,
                 "Failed to create volume.",
                 "[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes][422] "
                 "wcloudCloudinstancesVolumesPostUnprocessableEntity  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume-update", "vol-1", "--size", "1"}, "PUT", kBase + "/vol-1", 400, "Failed to update volume.",
+           Case{{"volume-update", "vol-1", "--size", "1"}, "PUT", kVolumesPath + "/vol-1", 400, "Failed to update volume.",
                 "[PUT /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][400] "
                 "wcloudCloudinstancesVolumesPutBadRequest  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume-delete", "vol-1"}, "DELETE", kBase + "/vol-1", 410, "Failed to delete volume.",
+           Case{{"volume-delete", "vol-1"}, "DELETE", kVolumesPath + "/vol-1", 410, "Failed to delete volume.",
                 "[DELETE /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][410] "
                 "wcloudCloudinstancesVolumesDeleteGone  &{Description:quota 100% used Error:denied}\n\n"},
            Case{{"volume-attach", "vol-1", "--instance", "vm-1"}, "POST", kAttached + "/vol-1", 403,
@@ -308,7 +305,7 @@ TEST_F(VolumesTest, FailuresWriteTheBlockThenTheErrorText) {
                 "Failed to detach volume.", "unknown error (status 200): "},
            Case{{"volume-attach", "vol-1", "--instance", "vm-1"}, "POST", kAttached + "/vol-1", 202,
                 "Failed to attach volume.", "unknown error (status 202): "},
-           Case{{"volumes", "--json"}, "GET", kBase, 401, "Failed to list volumes.", "unknown error (status 401): "},
+           Case{{"volumes", "--json"}, "GET", kVolumesPath, 401, "Failed to list volumes.", "unknown error (status 401): "},
        }) {
     Route(c.method, c.path, c.status, error_body);
     const RunResult r = harness_.Run(c.args);
@@ -355,7 +352,7 @@ TEST_F(VolumesTest, TablesAndLinesInTheHostLocale) {
   std::string config = LoggedInHostConfig();
   config.insert(config.size() - 2, ",\n  \"Locale\": \"de_DE\"");
   harness_.WriteHostConfig(config);
-  Route("GET", kBase, 200, R"({"volumes":[]})");
+  Route("GET", kVolumesPath, 200, R"({"volumes":[]})");
   const RunResult list = harness_.Run({"volumes"});
   EXPECT_EQ(list.exit_code, 0) << list.err;
   EXPECT_EQ(list.out,

@@ -3,9 +3,12 @@
 // mutations of them. The mutations come from a seeded generator, so a run is
 // the same on every machine and a failure can be replayed by its number.
 //
-//   <harness> [--mutations=N] [--seed=S] [--max-len=L] [--dict=FILE] [--only=K] PATH...
+//   <harness> [--mutations=N] [--max-seconds=T] [--seed=S] [--max-len=L] [--dict=FILE] [--only=K] PATH...
 //
-// PATH is a corpus folder or a single input file. --only=K runs the inputs up
+// PATH is a corpus folder or a single input file. --max-seconds=T stops the
+// mutations once T seconds have passed since the start (the corpus always runs
+// whole), so a slow machine or build runs fewer of them instead of taking
+// longer; mutation K is the same input whatever the limit. --only=K runs the inputs up
 // to mutation K but calls the harness on mutation K alone (K counts from 1).
 // When the harness crashes or aborts, the input that did it is written to
 // "crash-<harness>-<K>" in WI_FUZZ_CRASH_DIR (default: the current folder).
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -57,6 +61,8 @@ struct Options {
   std::uint64_t seed = 1;
   std::size_t max_len = 64 * 1024;
   std::size_t only = 0;
+  // 0: no time limit.
+  double max_seconds = 0;
   std::vector<std::string> dict_files;
   std::vector<std::string> paths;
 };
@@ -271,6 +277,8 @@ Options ParseOptions(int argc, char** argv) {
       options.seed = std::stoull(std::string(value));
     } else if (StartsWith(arg, "--max-len=", value)) {
       options.max_len = std::stoull(std::string(value));
+    } else if (StartsWith(arg, "--max-seconds=", value)) {
+      options.max_seconds = std::stod(std::string(value));
     } else if (StartsWith(arg, "--only=", value)) {
       options.only = std::stoull(std::string(value));
     } else if (StartsWith(arg, "--dict=", value)) {
@@ -283,7 +291,7 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   if (options.paths.empty()) {
-    std::fprintf(stderr, "usage: %s [--mutations=N] [--seed=S] [--max-len=L] [--dict=FILE] [--only=K] PATH...\n",
+    std::fprintf(stderr, "usage: %s [--mutations=N] [--max-seconds=T] [--seed=S] [--max-len=L] [--dict=FILE] [--only=K] PATH...\n",
                  argv[0]);
     std::exit(2);
   }
@@ -293,6 +301,7 @@ Options ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
   const Options options = ParseOptions(argc, argv);
   const std::string name = std::filesystem::path(argv[0]).filename().string();
   const char* crash_dir = std::getenv("WI_FUZZ_CRASH_DIR");
@@ -317,8 +326,18 @@ int main(int argc, char** argv) {
     }
   }
   Random random(options.seed);
-  const std::size_t last = options.only != 0 ? options.only : options.mutations;
+  std::size_t last = options.only != 0 ? options.only : options.mutations;
+  const auto out_of_time = [&] {
+    return options.only == 0 && options.max_seconds > 0 &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= options.max_seconds;
+  };
   for (std::size_t k = 1; k <= last; ++k) {
+    if (out_of_time()) {
+      std::printf("%s: time limit of %g s reached after %zu of %zu mutations\n", name.c_str(), options.max_seconds,
+                  k - 1, last);
+      last = k - 1;
+      break;
+    }
     std::string input = corpus[random.Below(corpus.size())];
     Mutate(input, random, corpus, dict, options.max_len);
     if (options.only != 0 && k != options.only) continue;

@@ -3,11 +3,17 @@
 #ifndef CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #endif
+#include <arpa/inet.h>
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,6 +35,32 @@ constexpr const char* kOmitContentType = "X-Test-Service-Omit-Content-Type";
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Shuts down the connections this process accepted on 127.0.0.1:port. httplib
+// keeps an idle kept-alive connection open for seconds after stop(); clients
+// of this process keep theirs in a shared pool, so without this every stop
+// would wait for them. Only sockets whose own end is the service's port match:
+// a client's socket has the port at its peer's end.
+void ShutDownAcceptedConnections(int port) {
+  DIR* folder = opendir("/proc/self/fd");
+  if (folder == nullptr) return;
+  while (const dirent* entry = readdir(folder)) {
+    char* end = nullptr;
+    const long fd = std::strtol(entry->d_name, &end, 10);
+    if (end == entry->d_name || *end != '\0' || fd == dirfd(folder)) continue;
+    sockaddr_in own{};
+    socklen_t own_size = sizeof own;
+    sockaddr_in peer{};
+    socklen_t peer_size = sizeof peer;
+    if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&own), &own_size) != 0) continue;
+    if (own.sin_family != AF_INET || ntohs(own.sin_port) != port || ntohl(own.sin_addr.s_addr) != INADDR_LOOPBACK) {
+      continue;
+    }
+    if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peer_size) != 0) continue;
+    shutdown(static_cast<int>(fd), SHUT_RDWR);
+  }
+  closedir(folder);
 }
 
 }  // namespace
@@ -183,6 +215,7 @@ void TestService::Stop() {
   }
   state_->stopping_changed.notify_all();
   state_->server->stop();
+  ShutDownAcceptedConnections(state_->port);
   if (state_->thread.joinable()) state_->thread.join();
   state_->server.reset();
 }

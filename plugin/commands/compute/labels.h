@@ -1,6 +1,6 @@
 #pragma once
-// The table labels of the compute commands, translated once at start-up in
-// the chosen locale.
+// The table labels of the compute commands, translated in the chosen locale
+// at their first use.
 
 #include <string>
 
@@ -11,11 +11,12 @@ struct Labels {
   std::string Fault, FaultCode, FaultDate, FaultMessage, FaultDetails, ConsoleURL;
 };
 
-// Translates the labels through T. The program's start-up calls it after the
-// translations are set up; a later call translates them again.
+// Translates the labels through T, after the translations are set up; a
+// later call translates them again.
 void InitLabels();
 
-// The translated labels; translated on first use when InitLabels has not run.
+// The translated labels; translated on first use when InitLabels has not run
+// (the start-up leaves them to the commands that print a table).
 const Labels& TableLabels();
 
 }  // namespace wi::plugin::commands::compute

@@ -1,6 +1,6 @@
 #pragma once
-// The table labels of the volume commands, translated once at start-up in
-// the chosen locale.
+// The table labels of the volume commands, translated in the chosen locale
+// at their first use.
 
 #include <string>
 
@@ -10,11 +10,12 @@ struct Labels {
   std::string ID, Name, Profile, Status, Size, Created, Updated, Shareable;
 };
 
-// Translates the labels through T. The program's start-up calls it after the
-// translations are set up; a later call translates them again.
+// Translates the labels through T, after the translations are set up; a
+// later call translates them again.
 void InitLabels();
 
-// The translated labels; translated on first use when InitLabels has not run.
+// The translated labels; translated on first use when InitLabels has not run
+// (the start-up leaves them to the commands that print a table).
 const Labels& TableLabels();
 
 }  // namespace wi::plugin::commands::storage

@@ -11,7 +11,8 @@ void Init() {
   StdoutWriter();
   StderrWriter();
   internal::TestStdoutIsTerminal();
-  internal::DecolorizePattern();
+  // The Decolorize pattern is compiled at its first use: most commands never
+  // decolorize, and compiling it maps the regular-expression compiler in.
   ErrInputEmpty();
   ErrInputNotNumber();
   ErrInputNotFloatNumber();

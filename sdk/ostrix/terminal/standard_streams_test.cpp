@@ -97,7 +97,7 @@ ChildOutput RunChild(Environment environment, Stream out_kind, Stream err_kind, 
   return result;
 }
 
-struct ColorCase {
+struct StreamColorCase {
   const char* name;
   Environment environment;
   Stream out;
@@ -105,10 +105,10 @@ struct ColorCase {
   bool colored;
 };
 
-class StandardWritersTest : public ::testing::TestWithParam<ColorCase> {};
+class StandardWritersTest : public ::testing::TestWithParam<StreamColorCase> {};
 
 TEST_P(StandardWritersTest, ColourFollowsTheSettingAndTheTerminalTestOfStandardOutput) {
-  const ColorCase& c = GetParam();
+  const StreamColorCase& c = GetParam();
   const ChildOutput output = RunChild(c.environment, c.out, c.err, [] {
     (void)StdoutWriter().Write(EntityNameColor("name") + "\n");
     (void)StderrWriter().Write(FailureColor("failure") + "\n");
@@ -128,16 +128,16 @@ TEST_P(StandardWritersTest, ColourFollowsTheSettingAndTheTerminalTestOfStandardO
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StandardWritersTest,
-    ::testing::Values(ColorCase{"false_on_terminal", {"false", nullptr}, Stream::kTerminal, Stream::kTerminal, false},
-                      ColorCase{"true_into_pipe", {"true", nullptr}, Stream::kPipe, Stream::kPipe, true},
-                      ColorCase{"unset_on_terminal", {nullptr, nullptr}, Stream::kTerminal, Stream::kPipe, true},
-                      ColorCase{"unset_into_pipe_with_terminal_error_output", {nullptr, nullptr}, Stream::kPipe,
+    ::testing::Values(StreamColorCase{"false_on_terminal", {"false", nullptr}, Stream::kTerminal, Stream::kTerminal, false},
+                      StreamColorCase{"true_into_pipe", {"true", nullptr}, Stream::kPipe, Stream::kPipe, true},
+                      StreamColorCase{"unset_on_terminal", {nullptr, nullptr}, Stream::kTerminal, Stream::kPipe, true},
+                      StreamColorCase{"unset_into_pipe_with_terminal_error_output", {nullptr, nullptr}, Stream::kPipe,
                                 Stream::kTerminal, false},
-                      ColorCase{"empty_current_legacy_false", {"", "false"}, Stream::kTerminal, Stream::kTerminal, false},
-                      ColorCase{"legacy_true_into_pipe", {nullptr, "true"}, Stream::kPipe, Stream::kPipe, true},
-                      ColorCase{"current_wins_over_legacy", {"false", "true"}, Stream::kPipe, Stream::kPipe, false},
-                      ColorCase{"capitalised_true_on_terminal", {"True", nullptr}, Stream::kTerminal, Stream::kPipe, true},
-                      ColorCase{"capitalised_true_into_pipe", {"True", nullptr}, Stream::kPipe, Stream::kPipe, false}),
+                      StreamColorCase{"empty_current_legacy_false", {"", "false"}, Stream::kTerminal, Stream::kTerminal, false},
+                      StreamColorCase{"legacy_true_into_pipe", {nullptr, "true"}, Stream::kPipe, Stream::kPipe, true},
+                      StreamColorCase{"current_wins_over_legacy", {"false", "true"}, Stream::kPipe, Stream::kPipe, false},
+                      StreamColorCase{"capitalised_true_on_terminal", {"True", nullptr}, Stream::kTerminal, Stream::kPipe, true},
+                      StreamColorCase{"capitalised_true_into_pipe", {"True", nullptr}, Stream::kPipe, Stream::kPipe, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandardUI, PrintsThroughTheStandardWriters) {

@@ -57,6 +57,9 @@ TraceLoggingTransport::TraceLoggingTransport(std::shared_ptr<platform::http::Rou
     : rt(rt ? std::move(rt) : platform::http::DefaultTransport()) {}
 
 Result<Response> TraceLoggingTransport::RoundTrip(Request& request) {
+  // Dumps that the printer would drop are not made: they cost more than a
+  // request on a kept-alive connection.
+  if (dynamic_cast<const NullLogger*>(GlobalPrinter().get()) != nullptr) return rt->RoundTrip(request);
   const auto start_wall = SystemClock::now();
   const auto start = SteadyClock::now();
   DumpRequest(request, start_wall);

@@ -342,6 +342,10 @@ TEST_F(HostRecord, ReadersAndAWriterOnOneRecordDoNotRace) {
         (void)config->UserEmail();
         (void)config->CurrentAccount();
         reads.fetch_add(1);
+        // Readers that never pause starve the writer of the record's
+        // reader-preferring lock: on a loaded or two-core machine it then
+        // takes minutes to get its turns.
+        std::this_thread::yield();
       }
     });
   }

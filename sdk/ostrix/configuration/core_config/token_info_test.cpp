@@ -6,7 +6,7 @@ namespace wi::sdk::ostrix::configuration::core_config {
 namespace {
 
 // URL-safe base64 without padding, as tokens carry their parts.
-std::string Base64Url(std::string_view bytes) {
+std::string EncodeTokenPart(std::string_view bytes) {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
   std::string out;
   std::size_t i = 0;
@@ -25,8 +25,8 @@ std::string Base64Url(std::string_view bytes) {
   return out;
 }
 
-std::string Token(std::string_view payload) {
-  return "Bearer " + Base64Url(R"({"kid":"20240101","alg":"RS256"})") + "." + Base64Url(payload) + ".c2lnbmF0dXJl";
+std::string BearerToken(std::string_view payload) {
+  return "Bearer " + EncodeTokenPart(R"({"kid":"20240101","alg":"RS256"})") + "." + EncodeTokenPart(payload) + ".c2lnbmF0dXJl";
 }
 
 const char kClaims[] =
@@ -37,7 +37,7 @@ const char kClaims[] =
     R"("scope":"ibm openid","client_id":"bx","acr":1,"amr":["pwd"]})";
 
 TEST(IAMTokenInfo, ClaimsOfARealLookingToken) {
-  IAMTokenInfo info = NewIAMTokenInfo(Token(kClaims));
+  IAMTokenInfo info = NewIAMTokenInfo(BearerToken(kClaims));
   EXPECT_EQ(info.UserEmail, "ann.berg@example.com");
   EXPECT_EQ(info.IAMID, "IBMid-55000ABCDE");
   EXPECT_EQ(info.Accounts.AccountID, "1a2b3c");
@@ -51,9 +51,9 @@ TEST(IAMTokenInfo, ClaimsOfARealLookingToken) {
 TEST(IAMTokenInfo, UrlSafeLettersInThePayloadAndExtraParts) {
   // "??>" encodes with "_" and "-" in the URL-safe alphabet.
   const std::string payload = R"({"email":"a@b.c","name":"??>>??~~"})";
-  ASSERT_NE(Base64Url(payload).find_first_of("-_"), std::string::npos);
-  EXPECT_EQ(NewIAMTokenInfo(Token(payload)).UserEmail, "a@b.c");
-  EXPECT_EQ(NewIAMTokenInfo(Token(payload) + ".more.parts").UserEmail, "a@b.c");
+  ASSERT_NE(EncodeTokenPart(payload).find_first_of("-_"), std::string::npos);
+  EXPECT_EQ(NewIAMTokenInfo(BearerToken(payload)).UserEmail, "a@b.c");
+  EXPECT_EQ(NewIAMTokenInfo(BearerToken(payload) + ".more.parts").UserEmail, "a@b.c");
 }
 
 TEST(IAMTokenInfo, EverythingEmptyWhenAnyPartFails) {
@@ -63,15 +63,15 @@ TEST(IAMTokenInfo, EverythingEmptyWhenAnyPartFails) {
   } cases[] = {
       {"", "empty"},
       {"Bearer abcdef", "no dot"},
-      {"Bearer abc." + Base64Url(R"({"email":"a@b.c"})"), "one dot"},
-      {"Bearer h.x" + Base64Url(R"({"email":"a@b.c"})").substr(0, 4) + "a.s", "length leaves 1"},
+      {"Bearer abc." + EncodeTokenPart(R"({"email":"a@b.c"})"), "one dot"},
+      {"Bearer h.x" + EncodeTokenPart(R"({"email":"a@b.c"})").substr(0, 4) + "a.s", "length leaves 1"},
       {"Bearer h.@@@@.s", "letters outside the alphabet"},
-      {Token(R"({"email":"a@b.c","exp":1.5})"), "exp with a fraction"},
-      {Token(R"({"email":"a@b.c","exp":1e9})"), "exp with an exponent"},
-      {Token(R"({"email":"a@b.c","account":"text"})"), "account not an object"},
-      {Token(R"({"email":5})"), "claim of the wrong type"},
-      {Token(R"(["email"])"), "not an object"},
-      {Token("not json"), "not JSON"},
+      {BearerToken(R"({"email":"a@b.c","exp":1.5})"), "exp with a fraction"},
+      {BearerToken(R"({"email":"a@b.c","exp":1e9})"), "exp with an exponent"},
+      {BearerToken(R"({"email":"a@b.c","account":"text"})"), "account not an object"},
+      {BearerToken(R"({"email":5})"), "claim of the wrong type"},
+      {BearerToken(R"(["email"])"), "not an object"},
+      {BearerToken("not json"), "not JSON"},
   };
   for (const auto& c : cases) {
     IAMTokenInfo info = NewIAMTokenInfo(c.token);
@@ -82,7 +82,7 @@ TEST(IAMTokenInfo, EverythingEmptyWhenAnyPartFails) {
 }
 
 TEST(IAMTokenInfo, ClaimKeysInOtherCaseAndNullsAreRead) {
-  IAMTokenInfo info = NewIAMTokenInfo(Token(R"({"Email":"x@y.z","exp":null,"IAM_ID":"id-1"})"));
+  IAMTokenInfo info = NewIAMTokenInfo(BearerToken(R"({"Email":"x@y.z","exp":null,"IAM_ID":"id-1"})"));
   EXPECT_EQ(info.UserEmail, "x@y.z");
   EXPECT_EQ(info.IAMID, "id-1");
 }
@@ -102,13 +102,13 @@ TEST(IAMTokenInfo, RepeatedClaimsReadInTheirOrder) {
 }
 
 TEST(UAATokenInfo, ThreeClaimsOrThreeEmptyTexts) {
-  auto [name, email, guid] = NewUAATokenInfo(Token(R"({"user_name":"ann","email":"ann@cf.io","user_id":"u-1"})"));
+  auto [name, email, guid] = NewUAATokenInfo(BearerToken(R"({"user_name":"ann","email":"ann@cf.io","user_id":"u-1"})"));
   EXPECT_EQ(name, "ann");
   EXPECT_EQ(email, "ann@cf.io");
   EXPECT_EQ(guid, "u-1");
   auto [n2, e2, g2] = NewUAATokenInfo("");
   EXPECT_EQ(n2 + e2 + g2, "");
-  auto [n3, e3, g3] = NewUAATokenInfo(Token(R"({"user_name":"ann"})"));
+  auto [n3, e3, g3] = NewUAATokenInfo(BearerToken(R"({"user_name":"ann"})"));
   EXPECT_EQ(n3, "ann");
   EXPECT_EQ(e3, "");
 }

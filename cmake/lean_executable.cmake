@@ -1,0 +1,68 @@
+# Links zlib, RE2 and utf8proc from their static archives where the system
+# has them (Debian ships libz.a, libre2.a and libutf8proc.a in the -dev
+# packages). The plug-in starts once per command, and every shared library
+# costs its start-up: mapping, symbol look-ups and relocations by the dynamic
+# loader, and the page faults of touching it. Call after the find_package and
+# pkg_check_modules calls that made the targets.
+option(WI_STATIC_ARCHIVES "Link zlib, RE2 and utf8proc from their static archives when present" ON)
+
+function(wi_use_archive target archive_name)
+  if(NOT WI_STATIC_ARCHIVES OR NOT TARGET ${target})
+    return()
+  endif()
+  find_library(WI_ARCHIVE_${archive_name} NAMES ${archive_name})
+  if(NOT WI_ARCHIVE_${archive_name})
+    message(STATUS "no ${archive_name}: ${target} stays shared")
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    # pkg-config targets: their link libraries are the shared objects' paths.
+    get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
+    list(FILTER libraries EXCLUDE REGEX "\\.so(\\.[0-9]+)*$")
+    set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${WI_ARCHIVE_${archive_name}};${libraries}")
+  else()
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION "${WI_ARCHIVE_${archive_name}}")
+    get_target_property(configurations ${target} IMPORTED_CONFIGURATIONS)
+    if(configurations)
+      foreach(configuration IN LISTS configurations)
+        set_target_properties(${target} PROPERTIES IMPORTED_LOCATION_${configuration} "${WI_ARCHIVE_${archive_name}}")
+      endforeach()
+    endif()
+  endif()
+endfunction()
+
+wi_use_archive(ZLIB::ZLIB libz.a)
+# RE2's archive needs the thread library its shared object links itself.
+wi_use_archive(PkgConfig::RE2 libre2.a)
+if(WI_STATIC_ARCHIVES AND WI_ARCHIVE_libre2.a)
+  set_property(TARGET PkgConfig::RE2 APPEND PROPERTY INTERFACE_LINK_LIBRARIES Threads::Threads)
+endif()
+wi_use_archive(PkgConfig::UTF8PROC libutf8proc.a)
+
+# Every function and object in a section of its own, so that the linker can
+# leave out what the executable never calls: a smaller image is mapped and
+# faulted in at every start.
+if(WI_STATIC_ARCHIVES)
+  add_compile_options(-ffunction-sections -fdata-sections)
+endif()
+
+# The plug-in executable: the C++ run time and libgcc in the executable itself
+# (not under the sanitizers, whose run time replaces the allocation
+# operators), and unused sections dropped.
+# Relative relocations packed (DT_RELR): the dynamic loader reads a few
+# kilobytes instead of a table of 130 KB at every start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" WI_LINKER_PACKS_RELOCATIONS)
+
+function(wi_lean_executable target)
+  if(WI_STATIC_ARCHIVES)
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+    if(WI_LINKER_PACKS_RELOCATIONS)
+      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+    endif()
+    if(NOT WI_SANITIZE)
+      target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
+  endif()
+endfunction()
