@@ -1,5 +1,6 @@
 #include "plugin/command_bindings.h"
 
+#include "plugin/commands/compute/images.h"
 #include "plugin/commands/compute/instances.h"
 #include "plugin/commands/network/networks.h"
 #include "plugin/commands/storage/volumes.h"
@@ -21,13 +22,20 @@ CommandAction Bind() {
 }
 
 std::map<std::string, CommandAction> MakeBindings() {
+  using commands::compute::Images;
   using commands::compute::Instances;
+  constexpr auto NewImages = &commands::compute::NewImages;
   constexpr auto NewInstances = &commands::compute::NewInstances;
   using commands::storage::Volumes;
   constexpr auto NewVolumes = &commands::storage::NewVolumes;
   using commands::network::Networks;
   constexpr auto NewNetworks = &commands::network::NewNetworks;
   std::map<std::string, CommandAction> bindings = {
+      {"images", Bind<NewImages, &Images::List>()},
+      {"image", Bind<NewImages, &Images::Get>()},
+      {"image-create", Bind<NewImages, &Images::Create>()},
+      {"image-delete", Bind<NewImages, &Images::Delete>()},
+      {"image-list-catalog", Bind<NewImages, &Images::ListCatalog>()},
       {"instances", Bind<NewInstances, &Instances::List>()},
       {"instance", Bind<NewInstances, &Instances::Get>()},
       {"instance-create", Bind<NewInstances, &Instances::Create>()},

@@ -9,6 +9,7 @@ namespace wi::plugin::commands::compute {
 struct Labels {
   std::string ID, Name, CPUCores, Memory, ProcessorType, Network, Volume, Image, Created, Status, Progress;
   std::string Fault, FaultCode, FaultDate, FaultMessage, FaultDetails, ConsoleURL;
+  std::string Arch, ContainerFormat, DiskFormat, Hypervisor, Type, OS, LastUpdated, Description;
 };
 
 // Translates the labels through T. The program's start-up calls it after the
