@@ -45,6 +45,7 @@ void Translate() {
   l.OS = T("OS");
   l.LastUpdated = T("Last Updated");
   l.Description = T("Description");
+  l.Key = T("Key");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ struct Labels {
   std::string ID, Name, CPUCores, Memory, ProcessorType, Network, Volume, Image, Created, Status, Progress;
   std::string Fault, FaultCode, FaultDate, FaultMessage, FaultDetails, ConsoleURL;
   std::string Arch, ContainerFormat, DiskFormat, Hypervisor, Type, OS, LastUpdated, Description;
+  std::string Key;
 };
 
 // Translates the labels through T. The program's start-up calls it after the
