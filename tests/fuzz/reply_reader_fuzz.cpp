@@ -19,6 +19,10 @@
 #include "client/w_cloud_networks/wcloud_networks_post_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_put_responses.h"
 #include "client/w_cloud_tenants/wcloud_tenants_get_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_get_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_getall_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_post_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_put_responses.h"
 #include "client/w_cloud_volumes/w_cloud_volumes_client.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_delete_responses.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_get_responses.h"
@@ -37,6 +41,7 @@ namespace tenants = wi::client::w_cloud_tenants;
 namespace volumes = wi::client::w_cloud_volumes;
 namespace networks = wi::client::w_cloud_networks;
 namespace images = wi::client::w_cloud_images;
+namespace keys = wi::client::w_cloud_tenants_ssh_keys;
 
 // Documented statuses of the readers below, and a few that none documents.
 constexpr int kStatuses[] = {200, 201, 202, 204, 400, 401, 403, 404, 410, 500, 502, 503, 0, 999, 409, 422};
@@ -98,5 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Read<networks::WcloudNetworksDeleteReader, networks::WcloudNetworksDeleteOK>(response);
   Read<networks::WcloudNetworksPostReader, networks::WcloudNetworksPostOK, networks::WcloudNetworksPostCreated>(
       response);
+  Read<keys::WcloudTenantsSshkeysGetReader, keys::WcloudTenantsSshkeysGetOK>(response);
+  Read<keys::WcloudTenantsSshkeysGetallReader, keys::WcloudTenantsSshkeysGetallOK>(response);
+  Read<keys::WcloudTenantsSshkeysPostReader, keys::WcloudTenantsSshkeysPostOK, keys::WcloudTenantsSshkeysPostCreated>(
+      response);
+  Read<keys::WcloudTenantsSshkeysPutReader, keys::WcloudTenantsSshkeysPutOK>(response);
   return 0;
 }
