@@ -5,7 +5,12 @@
 
 #include "models/cloud_instance_reference.h"
 #include "models/create_data_volume.h"
+#include "models/create_image.h"
 #include "models/error.h"
+#include "models/image.h"
+#include "models/image_reference.h"
+#include "models/image_specifications.h"
+#include "models/images.h"
 #include "models/ip_address_range.h"
 #include "models/network.h"
 #include "models/network_create.h"
@@ -40,6 +45,8 @@ using AllModels = platform::meta::TypeList<
     // server instances
     WVMInstance, WVMInstances, WVMInstanceAddress, WVMInstanceFault, WVMInstanceReference, WVMInstanceCreate,
     WVMInstanceUpdate, WVMInstanceUpdateResponse, WVMInstanceAction, WVMInstanceConsole, WVMInstancePassword,
+    // images
+    Image, ImageSpecifications, ImageReference, Images, CreateImage,
     // tenants and SSH keys
     CloudInstanceReference, Tenant, TenantCreate, TenantUpdate, SSHKey, SSHKeys,
     // volumes

@@ -30,6 +30,12 @@ TEST(CliAppTest, EveryBindingNamesATableEntry) {
   }
 }
 
+// All five groups are built: a binding lost in a merge would otherwise only
+// show as "not available" at run time.
+TEST(CliAppTest, EveryTableEntryIsBound) {
+  for (const std::string& name : TableNames()) EXPECT_TRUE(CommandBindings().contains(name)) << name;
+}
+
 TEST(CliAppTest, EveryTableEntryIsAnApplicationCommandWithAnAction) {
   const std::set<std::string> names = TableNames();
   utils::testing::FakeContext context;

@@ -1,6 +1,8 @@
 #include "plugin/command_bindings.h"
 
+#include "plugin/commands/compute/images.h"
 #include "plugin/commands/compute/instances.h"
+#include "plugin/commands/compute/keys.h"
 #include "plugin/commands/network/networks.h"
 #include "plugin/commands/storage/volumes.h"
 
@@ -21,13 +23,22 @@ CommandAction Bind() {
 }
 
 std::map<std::string, CommandAction> MakeBindings() {
+  using commands::compute::Images;
   using commands::compute::Instances;
+  using commands::compute::Keys;
+  constexpr auto NewImages = &commands::compute::NewImages;
   constexpr auto NewInstances = &commands::compute::NewInstances;
+  constexpr auto NewKeys = &commands::compute::NewKeys;
   using commands::storage::Volumes;
   constexpr auto NewVolumes = &commands::storage::NewVolumes;
   using commands::network::Networks;
   constexpr auto NewNetworks = &commands::network::NewNetworks;
   std::map<std::string, CommandAction> bindings = {
+      {"images", Bind<NewImages, &Images::List>()},
+      {"image", Bind<NewImages, &Images::Get>()},
+      {"image-create", Bind<NewImages, &Images::Create>()},
+      {"image-delete", Bind<NewImages, &Images::Delete>()},
+      {"image-list-catalog", Bind<NewImages, &Images::ListCatalog>()},
       {"instances", Bind<NewInstances, &Instances::List>()},
       {"instance", Bind<NewInstances, &Instances::Get>()},
       {"instance-create", Bind<NewInstances, &Instances::Create>()},
@@ -51,6 +62,11 @@ std::map<std::string, CommandAction> MakeBindings() {
       {"network-create", Bind<NewNetworks, &Networks::Create>()},
       {"network-delete", Bind<NewNetworks, &Networks::Delete>()},
       {"network-update", Bind<NewNetworks, &Networks::Set>()},
+      {"keys", Bind<NewKeys, &Keys::List>()},
+      {"key", Bind<NewKeys, &Keys::Get>()},
+      {"key-create", Bind<NewKeys, &Keys::Create>()},
+      {"key-delete", Bind<NewKeys, &Keys::Delete>()},
+      {"key-update", Bind<NewKeys, &Keys::Set>()},
   };
   return bindings;
 }

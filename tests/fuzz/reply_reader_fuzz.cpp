@@ -9,12 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "client/w_cloud_images/wcloud_cloudinstances_images_delete_responses.h"
+#include "client/w_cloud_images/wcloud_cloudinstances_images_get_responses.h"
+#include "client/w_cloud_images/wcloud_cloudinstances_images_getall_responses.h"
+#include "client/w_cloud_images/wcloud_cloudinstances_images_post_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_delete_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_get_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_getall_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_post_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_put_responses.h"
 #include "client/w_cloud_tenants/wcloud_tenants_get_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_get_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_getall_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_post_responses.h"
+#include "client/w_cloud_tenants_ssh_keys/wcloud_tenants_sshkeys_put_responses.h"
 #include "client/w_cloud_volumes/w_cloud_volumes_client.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_delete_responses.h"
 #include "client/w_cloud_w_vm_instances/wcloud_wvminstances_get_responses.h"
@@ -32,11 +40,24 @@ namespace vm = wi::client::w_cloud_w_vm_instances;
 namespace tenants = wi::client::w_cloud_tenants;
 namespace volumes = wi::client::w_cloud_volumes;
 namespace networks = wi::client::w_cloud_networks;
+namespace images = wi::client::w_cloud_images;
+namespace keys = wi::client::w_cloud_tenants_ssh_keys;
 
 // Documented statuses of the readers below, and a few that none documents.
 constexpr int kStatuses[] = {200, 201, 202, 204, 400, 401, 403, 404, 410, 500, 502, 503, 0, 999, 409, 422};
 
-template <class SuccessRecord, class ReaderT>
+// Whether the result is the success record R of the reply's status.
+template <class R>
+bool IsRecordOf(const openapi::ClientResponse& response, const std::any& result) {
+  if (response.Code() != R::kCode) return false;
+  auto record = std::any_cast<std::shared_ptr<R>>(&result);
+  WI_FUZZ_CHECK(record != nullptr && *record != nullptr, "the result is the success record of its status");
+  WI_FUZZ_CHECK(!(*record)->Error().empty(), "a success record prints its text");
+  return true;
+}
+
+// Reads the reply with ReaderT, whose success records are SuccessRecords.
+template <class ReaderT, class... SuccessRecords>
 void Read(const openapi::ClientResponse& response) {
   const ReaderT reader(nullptr);
   auto result = reader.ReadResponse(response, *openapi::JSONConsumer());
@@ -45,25 +66,7 @@ void Read(const openapi::ClientResponse& response) {
     WI_FUZZ_CHECK(!result.error()->Error().empty(), "a failed read says why");
     return;
   }
-  WI_FUZZ_CHECK(response.Code() == SuccessRecord::kCode, "only the success status gives a result");
-  auto record = std::any_cast<std::shared_ptr<SuccessRecord>>(&*result);
-  WI_FUZZ_CHECK(record != nullptr && *record != nullptr, "the result is the success record");
-  WI_FUZZ_CHECK(!(*record)->Error().empty(), "a success record prints its text");
-}
-
-// A reader with two success statuses: each fills the record of its own status.
-template <class OKRecord, class CreatedRecord, class ReaderT>
-void ReadEither(const openapi::ClientResponse& response) {
-  const ReaderT reader(nullptr);
-  auto result = reader.ReadResponse(response, *openapi::JSONConsumer());
-  if (!result) {
-    WI_FUZZ_CHECK(result.error() != nullptr && !result.error()->Error().empty(), "a failed read says why");
-    return;
-  }
-  const auto* ok = std::any_cast<std::shared_ptr<OKRecord>>(&*result);
-  const auto* created = std::any_cast<std::shared_ptr<CreatedRecord>>(&*result);
-  WI_FUZZ_CHECK((ok != nullptr) == (response.Code() == OKRecord::kCode), "a 200 gives the OK record");
-  WI_FUZZ_CHECK((created != nullptr) == (response.Code() == CreatedRecord::kCode), "a 201 gives the Created record");
+  WI_FUZZ_CHECK((IsRecordOf<SuccessRecords>(response, *result) || ...), "only a success status gives a result");
 }
 
 }  // namespace
@@ -78,22 +81,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reply->body.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
   const openapi::ClientResponse response(reply);
 
-  Read<vm::WcloudWvminstancesGetOK, vm::WcloudWvminstancesGetReader>(response);
-  Read<vm::WcloudWvminstancesGetallOK, vm::WcloudWvminstancesGetallReader>(response);
-  Read<vm::WcloudWvminstancesDeleteOK, vm::WcloudWvminstancesDeleteReader>(response);
-  Read<tenants::WcloudTenantsGetOK, tenants::WcloudTenantsGetReader>(response);
-  Read<volumes::WcloudCloudinstancesVolumesGetOK, volumes::WcloudCloudinstancesVolumesGetReader>(response);
-  Read<volumes::WcloudCloudinstancesVolumesGetallOK, volumes::WcloudCloudinstancesVolumesGetallReader>(response);
-  Read<volumes::WcloudCloudinstancesVolumesPostAccepted, volumes::WcloudCloudinstancesVolumesPostReader>(response);
-  Read<volumes::WcloudCloudinstancesVolumesPutOK, volumes::WcloudCloudinstancesVolumesPutReader>(response);
-  Read<volumes::WcloudCloudinstancesVolumesDeleteOK, volumes::WcloudCloudinstancesVolumesDeleteReader>(response);
-  Read<volumes::WcloudWvminstancesVolumesPostOK, volumes::WcloudWvminstancesVolumesPostReader>(response);
-  Read<volumes::WcloudWvminstancesVolumesDeleteAccepted, volumes::WcloudWvminstancesVolumesDeleteReader>(response);
-  Read<networks::WcloudNetworksGetallOK, networks::WcloudNetworksGetallReader>(response);
-  Read<networks::WcloudNetworksGetOK, networks::WcloudNetworksGetReader>(response);
-  Read<networks::WcloudNetworksPutOK, networks::WcloudNetworksPutReader>(response);
-  Read<networks::WcloudNetworksDeleteOK, networks::WcloudNetworksDeleteReader>(response);
-  ReadEither<networks::WcloudNetworksPostOK, networks::WcloudNetworksPostCreated, networks::WcloudNetworksPostReader>(
+  Read<vm::WcloudWvminstancesGetReader, vm::WcloudWvminstancesGetOK>(response);
+  Read<vm::WcloudWvminstancesGetallReader, vm::WcloudWvminstancesGetallOK>(response);
+  Read<vm::WcloudWvminstancesDeleteReader, vm::WcloudWvminstancesDeleteOK>(response);
+  Read<tenants::WcloudTenantsGetReader, tenants::WcloudTenantsGetOK>(response);
+  Read<images::WcloudCloudinstancesImagesGetReader, images::WcloudCloudinstancesImagesGetOK>(response);
+  Read<images::WcloudCloudinstancesImagesGetallReader, images::WcloudCloudinstancesImagesGetallOK>(response);
+  Read<images::WcloudCloudinstancesImagesPostReader, images::WcloudCloudinstancesImagesPostOK,
+       images::WcloudCloudinstancesImagesPostCreated>(response);
+  Read<images::WcloudCloudinstancesImagesDeleteReader, images::WcloudCloudinstancesImagesDeleteOK>(response);
+  Read<volumes::WcloudCloudinstancesVolumesGetReader, volumes::WcloudCloudinstancesVolumesGetOK>(response);
+  Read<volumes::WcloudCloudinstancesVolumesGetallReader, volumes::WcloudCloudinstancesVolumesGetallOK>(response);
+  Read<volumes::WcloudCloudinstancesVolumesPostReader, volumes::WcloudCloudinstancesVolumesPostAccepted>(response);
+  Read<volumes::WcloudCloudinstancesVolumesPutReader, volumes::WcloudCloudinstancesVolumesPutOK>(response);
+  Read<volumes::WcloudCloudinstancesVolumesDeleteReader, volumes::WcloudCloudinstancesVolumesDeleteOK>(response);
+  Read<volumes::WcloudWvminstancesVolumesPostReader, volumes::WcloudWvminstancesVolumesPostOK>(response);
+  Read<volumes::WcloudWvminstancesVolumesDeleteReader, volumes::WcloudWvminstancesVolumesDeleteAccepted>(response);
+  Read<networks::WcloudNetworksGetallReader, networks::WcloudNetworksGetallOK>(response);
+  Read<networks::WcloudNetworksGetReader, networks::WcloudNetworksGetOK>(response);
+  Read<networks::WcloudNetworksPutReader, networks::WcloudNetworksPutOK>(response);
+  Read<networks::WcloudNetworksDeleteReader, networks::WcloudNetworksDeleteOK>(response);
+  Read<networks::WcloudNetworksPostReader, networks::WcloudNetworksPostOK, networks::WcloudNetworksPostCreated>(
       response);
+  Read<keys::WcloudTenantsSshkeysGetReader, keys::WcloudTenantsSshkeysGetOK>(response);
+  Read<keys::WcloudTenantsSshkeysGetallReader, keys::WcloudTenantsSshkeysGetallOK>(response);
+  Read<keys::WcloudTenantsSshkeysPostReader, keys::WcloudTenantsSshkeysPostOK, keys::WcloudTenantsSshkeysPostCreated>(
+      response);
+  Read<keys::WcloudTenantsSshkeysPutReader, keys::WcloudTenantsSshkeysPutOK>(response);
   return 0;
 }

@@ -37,6 +37,15 @@ void Translate() {
   l.FaultMessage = T("Fault Message");
   l.FaultDetails = T("Fault Details");
   l.ConsoleURL = T("Console URL");
+  l.Arch = T("Arch");
+  l.ContainerFormat = T("Container Format");
+  l.DiskFormat = T("Disk Format");
+  l.Hypervisor = T("Hypervisor");
+  l.Type = T("Type");
+  l.OS = T("OS");
+  l.LastUpdated = T("Last Updated");
+  l.Description = T("Description");
+  l.Key = T("Key");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace wi::plugin::commands::compute {
 struct Labels {
   std::string ID, Name, CPUCores, Memory, ProcessorType, Network, Volume, Image, Created, Status, Progress;
   std::string Fault, FaultCode, FaultDate, FaultMessage, FaultDetails, ConsoleURL;
+  std::string Arch, ContainerFormat, DiskFormat, Hypervisor, Type, OS, LastUpdated, Description;
+  std::string Key;
 };
 
 // Translates the labels through T, after the translations are set up; a

@@ -1,0 +1,22 @@
+#include "models/create_image.h"
+
+#include "models/field_codec.h"
+
+namespace wi::models {
+namespace {
+
+constinit AllowedValueTable kSourceValues{R"(["root-project"])"};
+
+}  // namespace
+
+const ModelTable<CreateImage>& ModelTableOf(const CreateImage*) {
+  static const ModelTable<CreateImage> table{
+      "CreateImage",
+      {
+          Field<&CreateImage::ImageID, Rule::R>("ImageID", "imageID"),
+          Field<&CreateImage::Source, Rule::R>("Source", "source").Allowed(kSourceValues),
+      }};
+  return table;
+}
+
+}  // namespace wi::models
