@@ -1,11 +1,13 @@
-# wi_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+# wi_module(<name> [SEPARATE_TESTS] [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # Builds the non-test sources of the calling folder into the static library
 # wi_<name> and, when the folder has *_test.cpp files, a GoogleTest executable
 # wi_<name>_tests registered with CTest. The include root is the source tree,
 # so headers are included by their path from the top ("platform/json/writer.h").
+# SEPARATE_TESTS compiles the test files one by one, for folders whose test
+# files keep fixtures of the same names in their own anonymous namespaces.
 function(wi_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   if(tests)
@@ -25,7 +27,9 @@ function(wi_module name)
     add_executable(${target}_tests ${tests})
     # The test files of a folder compile as one unit: each of them spends
     # most of its compile time on the same GoogleTest and library headers.
-    set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON)
+    if(NOT ARG_SEPARATE_TESTS)
+      set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON)
+    endif()
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${target}_tests)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300

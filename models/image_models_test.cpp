@@ -5,16 +5,13 @@
 #include "models/image.h"
 #include "models/images.h"
 #include "models/model.h"
+#include "models/test_texts.h"
 
 namespace wi::models {
 namespace {
 
-std::string Text(const auto& model) { return MarshalBinary(model).value(); }
-
-std::string ValidationText(const auto& model) {
-  const error err = Validate(model);
-  return err ? err->Error() : "valid";
-}
+using test_texts::Text;
+using test_texts::ValidationText;
 
 class ImageModelsTest : public ::testing::Test {
  protected:
