@@ -2,6 +2,8 @@
 // parameters, the broker's headers and query parameters, and every
 // documented status read into its record.
 
+#include <strings.h>
+
 #include <gtest/gtest.h>
 
 #include "client/operation/testing/status_table.h"

@@ -2,6 +2,8 @@
 // HTTPS test service: the broker's headers and query parameters on the wire,
 // and every documented status read into its record.
 
+#include <strings.h>
+
 #include <gtest/gtest.h>
 
 #include "client/catalog/catalog_client.h"
