@@ -5,11 +5,10 @@
 namespace wi::models {
 
 const ModelTable<Catalog>& ModelTableOf(const Catalog*) {
-  static const ModelTable<Catalog> table{
-      "Catalog",
-      {
-          Field<&Catalog::Services, Rule::N>("Services", "services"),
-      }};
+  static const ModelTable<Catalog> table{"Catalog",
+                                         {
+                                             Field<&Catalog::Services, Rule::N>("Services", "services"),
+                                         }};
   return table;
 }
 

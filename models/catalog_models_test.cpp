@@ -33,7 +33,8 @@ constexpr std::string_view kPlan = R"({"id":"p1","name":"small","description":"d
 
 // A complete service with the given members added.
 std::string ServiceJSON(std::string_view extra) {
-  std::string json = R"({"bindable":true,"description":"d","id":"s1","name":"svc","plans":[)" + std::string(kPlan) + "]";
+  std::string json =
+      R"({"bindable":true,"description":"d","id":"s1","name":"svc","plans":[)" + std::string(kPlan) + "]";
   if (!extra.empty()) json += "," + std::string(extra);
   return json + "}";
 }
@@ -121,9 +122,9 @@ TEST(CatalogTest, NestedFailuresAndAbsentServices) {
     EXPECT_EQ(ValidationText(catalog), "valid");
     EXPECT_EQ(Text(catalog), R"({"services":null})");
   }
-  const auto catalog = Read<Catalog>(
-      R"({"services":[{"bindable":true,"description":"d","id":"s1","name":"a","plans":[)" + std::string(kPlan) +
-      R"(,{"name":"no id","description":"d"}]},{"plans":null}]})");
+  const auto catalog =
+      Read<Catalog>(R"({"services":[{"bindable":true,"description":"d","id":"s1","name":"a","plans":[)" +
+                    std::string(kPlan) + R"(,{"name":"no id","description":"d"}]},{"plans":null}]})");
   EXPECT_EQ(ValidationText(catalog),
             "validation failure list:\nvalidation failure list:\nvalidation failure list:\nid in body is required");
 }

@@ -33,7 +33,8 @@ struct CheckContext {
   std::string_view name;                        // the key (or its override) in failures
   const AllowedValueTable* allowed = nullptr;   // allowed values of a text field
   const platform::openapi::strfmt::FormatRegistry& formats;
-  bool index_items = false;                     // list items checked against `allowed` by index
+  // A list of texts whose items are checked against `allowed`, each named by its index.
+  bool index_items = false;
 };
 
 template <class T>

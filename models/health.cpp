@@ -5,11 +5,10 @@
 namespace wi::models {
 
 const ModelTable<Health>& ModelTableOf(const Health*) {
-  static const ModelTable<Health> table{
-      "Health",
-      {
-          Field<&Health::Status, Rule::R>("Status", "status"),
-      }};
+  static const ModelTable<Health> table{"Health",
+                                        {
+                                            Field<&Health::Status, Rule::R>("Status", "status"),
+                                        }};
   return table;
 }
 

@@ -5,11 +5,10 @@
 namespace wi::models {
 
 const ModelTable<OpenStacks>& ModelTableOf(const OpenStacks*) {
-  static const ModelTable<OpenStacks> table{
-      "OpenStacks",
-      {
-          Field<&OpenStacks::OpenStacks, Rule::R>("OpenStacks", "openStacks"),
-      }};
+  static const ModelTable<OpenStacks> table{"OpenStacks",
+                                            {
+                                                Field<&OpenStacks::OpenStacks, Rule::R>("OpenStacks", "openStacks"),
+                                            }};
   return table;
 }
 

@@ -16,7 +16,8 @@ const ModelTable<ServiceBindingVolumeMount>& ModelTableOf(const ServiceBindingVo
       {
           Field<&ServiceBindingVolumeMount::ContainerDir, Rule::R>("ContainerDir", "container_dir"),
           Field<&ServiceBindingVolumeMount::Device, Rule::R>("Device", "device"),
-          Field<&ServiceBindingVolumeMount::DeviceType, Rule::R>("DeviceType", "device_type").Allowed(kDeviceTypeValues),
+          Field<&ServiceBindingVolumeMount::DeviceType, Rule::R>("DeviceType", "device_type")
+              .Allowed(kDeviceTypeValues),
           Field<&ServiceBindingVolumeMount::Driver, Rule::R>("Driver", "driver"),
           Field<&ServiceBindingVolumeMount::Mode, Rule::R>("Mode", "mode").Allowed(kModeValues),
       }};

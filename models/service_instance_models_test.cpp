@@ -145,12 +145,13 @@ TEST(ServiceInstanceRequestsTest, ProvisionAndUpdateBodies) {
   EXPECT_EQ(Text(ServiceInstanceProvisionRequest{}), R"({"plan_id":null,"service_id":null})");
   EXPECT_EQ(ValidationText(ServiceInstanceProvisionRequest{}),
             "validation failure list:\nplan_id in body is required\nservice_id in body is required");
-  EXPECT_EQ(Text(ServiceInstanceProvisionRequest{.PlanID = "", .ServiceID = "s"}), R"({"plan_id":"","service_id":"s"})");
+  EXPECT_EQ(Text(ServiceInstanceProvisionRequest{.PlanID = "", .ServiceID = "s"}),
+            R"({"plan_id":"","service_id":"s"})");
   // In the update body plan_id is optional and left out when empty.
   EXPECT_EQ(Text(ServiceInstanceUpdateRequest{}), R"({"service_id":null})");
   EXPECT_EQ(ValidationText(ServiceInstanceUpdateRequest{}), "validation failure list:\nservice_id in body is required");
-  EXPECT_EQ(Text(ServiceInstanceUpdateRequest{.PlanID = "p", .PreviousValues = ServiceInstancePreviousValues{},
-                                              .ServiceID = "s"}),
+  EXPECT_EQ(Text(ServiceInstanceUpdateRequest{
+                .PlanID = "p", .PreviousValues = ServiceInstancePreviousValues{}, .ServiceID = "s"}),
             R"({"plan_id":"p","previous_values":{},"service_id":"s"})");
   EXPECT_EQ(Text(AsyncOperation{}), "{}");
   EXPECT_EQ(ValidationText(ServiceBindingRequest{}),

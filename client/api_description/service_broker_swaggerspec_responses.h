@@ -7,8 +7,8 @@
 
 namespace wi::client::api_description {
 
-inline constexpr operation::Description kServiceBrokerSwaggerspec{
-    "serviceBroker.swaggerspec", "GET", "/v1/swagger.json"};
+inline constexpr operation::Description kServiceBrokerSwaggerspec{"serviceBroker.swaggerspec", "GET",
+                                                                  "/v1/swagger.json"};
 
 WI_REPLY(ServiceBrokerSwaggerspecOK, kServiceBrokerSwaggerspec, 200, models::Object)
 

@@ -36,8 +36,8 @@ TEST_F(AuthenticationTest, RequestsOnTheWire) {
     bool authorization;
   } cases[] = {
       {"login", [&] { client->ServiceBrokerAuthLogin(std::nullopt); }, "/auth/v1/login", false},
-      {"callback", [&] { client->ServiceBrokerAuthCallback(NewServiceBrokerAuthCallbackParams()); }, "/auth/v1/callback",
-       false},
+      {"callback", [&] { client->ServiceBrokerAuthCallback(NewServiceBrokerAuthCallbackParams()); },
+       "/auth/v1/callback", false},
       {"logout", [&] { client->ServiceBrokerAuthLogout(std::nullopt, auth); }, "/auth/v1/logout", true},
       {"token", [&] { client->ServiceBrokerAuthInfoToken(std::nullopt, auth); }, "/auth/v1/info/token", true},
       {"user", [&] { client->ServiceBrokerAuthInfoUser(std::nullopt, auth); }, "/auth/v1/info/user", true},

@@ -8,8 +8,8 @@
 
 namespace wi::client::authentication {
 
-inline constexpr operation::Description kServiceBrokerAuthCallback{
-    "serviceBroker.auth.callback", "GET", "/auth/v1/callback"};
+inline constexpr operation::Description kServiceBrokerAuthCallback{"serviceBroker.auth.callback", "GET",
+                                                                   "/auth/v1/callback"};
 
 WI_REPLY(ServiceBrokerAuthCallbackOK, kServiceBrokerAuthCallback, 200, models::AccessToken)
 WI_REPLY(ServiceBrokerAuthCallbackUnauthorized, kServiceBrokerAuthCallback, 401, models::Error)

@@ -8,8 +8,8 @@
 
 namespace wi::client::authentication {
 
-inline constexpr operation::Description kServiceBrokerAuthInfoToken{
-    "serviceBroker.auth.info.token", "GET", "/auth/v1/info/token"};
+inline constexpr operation::Description kServiceBrokerAuthInfoToken{"serviceBroker.auth.info.token", "GET",
+                                                                    "/auth/v1/info/token"};
 
 WI_REPLY(ServiceBrokerAuthInfoTokenOK, kServiceBrokerAuthInfoToken, 200, models::Token)
 WI_REPLY(ServiceBrokerAuthInfoTokenInternalServerError, kServiceBrokerAuthInfoToken, 500, models::Error)

@@ -8,8 +8,8 @@
 
 namespace wi::client::authentication {
 
-inline constexpr operation::Description kServiceBrokerAuthInfoUser{
-    "serviceBroker.auth.info.user", "GET", "/auth/v1/info/user"};
+inline constexpr operation::Description kServiceBrokerAuthInfoUser{"serviceBroker.auth.info.user", "GET",
+                                                                   "/auth/v1/info/user"};
 
 WI_REPLY(ServiceBrokerAuthInfoUserOK, kServiceBrokerAuthInfoUser, 200, models::UserInfo)
 WI_REPLY(ServiceBrokerAuthInfoUserInternalServerError, kServiceBrokerAuthInfoUser, 500, models::Error)

@@ -14,8 +14,7 @@ WI_REPLY(ServiceBrokerAuthLoginOK, kServiceBrokerAuthLogin, 200, models::AccessT
 WI_REPLY(ServiceBrokerAuthLoginUnauthorized, kServiceBrokerAuthLogin, 401, models::Error)
 WI_REPLY(ServiceBrokerAuthLoginInternalServerError, kServiceBrokerAuthLogin, 500, models::Error)
 
-using ServiceBrokerAuthLoginReader =
-    operation::Reader<ServiceBrokerAuthLoginOK, ServiceBrokerAuthLoginUnauthorized,
-                      ServiceBrokerAuthLoginInternalServerError>;
+using ServiceBrokerAuthLoginReader = operation::Reader<ServiceBrokerAuthLoginOK, ServiceBrokerAuthLoginUnauthorized,
+                                                       ServiceBrokerAuthLoginInternalServerError>;
 
 }  // namespace wi::client::authentication

@@ -8,8 +8,7 @@
 
 namespace wi::client::catalog {
 
-#define WI_CATALOG_GET_PARAMS(X)                                    \
-  X(Header, std::string, XBrokerAPIVersion, "X-Broker-API-Version")
+#define WI_CATALOG_GET_PARAMS(X) X(Header, std::string, XBrokerAPIVersion, "X-Broker-API-Version")
 WI_OPERATION_PARAMS(CatalogGetParams, WI_CATALOG_GET_PARAMS)
 #undef WI_CATALOG_GET_PARAMS
 

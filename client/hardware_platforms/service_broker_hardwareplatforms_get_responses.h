@@ -8,8 +8,8 @@
 
 namespace wi::client::hardware_platforms {
 
-inline constexpr operation::Description kServiceBrokerHardwareplatformsGet{
-    "serviceBroker.hardwareplatforms.get", "GET", "/broker/v1/hardware-platforms"};
+inline constexpr operation::Description kServiceBrokerHardwareplatformsGet{"serviceBroker.hardwareplatforms.get", "GET",
+                                                                           "/broker/v1/hardware-platforms"};
 
 WI_REPLY(ServiceBrokerHardwareplatformsGetOK, kServiceBrokerHardwareplatformsGet, 200, models::HardwarePlatforms)
 WI_REPLY(ServiceBrokerHardwareplatformsGetInternalServerError, kServiceBrokerHardwareplatformsGet, 500, models::Error)

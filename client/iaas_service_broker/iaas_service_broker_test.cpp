@@ -45,23 +45,22 @@ TEST_F(IaasServiceBrokerTest, EveryDocumentedStatusGivesItsRecord) {
   const auto version = [&] { return OutcomeOf(client->ServiceBrokerVersion(std::nullopt, auth)); };
   const char* failure = R"({"description":"d","error":"e"})";
   operation::testing::RunStatusCases(
-      wire,
-      {
-          {"health", health, "GET", "/broker/v1/health", 200, R"({"status":"up"})", 0,
-           "[GET /broker/v1/health][200] serviceBrokerHealthOK  &{Status:*"},
-          {"health", health, "GET", "/broker/v1/health", 400, failure, -1,
-           "[GET /broker/v1/health][400] serviceBrokerHealthBadRequest  &{Description:d Error:e}",
-           IsRecord<ServiceBrokerHealthBadRequest>()},
-          {"health", health, "GET", "/broker/v1/health", 500, failure, -1, "unknown error (status 500): *",
-           IsUnknownError(500)},
-          {"version", version, "GET", "/broker/v1/version", 200,
-           R"({"buildDate":"yesterday","goVersion":"go1.x","hostname":"h","version":"1.0"})", 0,
-           "[GET /broker/v1/version][200] serviceBrokerVersionOK  "
-           "&{BuildDate:yesterday GoVersion:go1.x Hostname:h Version:1.0}"},
-          {"version", version, "GET", "/broker/v1/version", 400, failure, -1,
-           "[GET /broker/v1/version][400] serviceBrokerVersionBadRequest  &{Description:d Error:e}",
-           IsRecord<ServiceBrokerVersionBadRequest>()},
-      });
+      wire, {
+                {"health", health, "GET", "/broker/v1/health", 200, R"({"status":"up"})", 0,
+                 "[GET /broker/v1/health][200] serviceBrokerHealthOK  &{Status:*"},
+                {"health", health, "GET", "/broker/v1/health", 400, failure, -1,
+                 "[GET /broker/v1/health][400] serviceBrokerHealthBadRequest  &{Description:d Error:e}",
+                 IsRecord<ServiceBrokerHealthBadRequest>()},
+                {"health", health, "GET", "/broker/v1/health", 500, failure, -1, "unknown error (status 500): *",
+                 IsUnknownError(500)},
+                {"version", version, "GET", "/broker/v1/version", 200,
+                 R"({"buildDate":"yesterday","goVersion":"go1.x","hostname":"h","version":"1.0"})", 0,
+                 "[GET /broker/v1/version][200] serviceBrokerVersionOK  "
+                 "&{BuildDate:yesterday GoVersion:go1.x Hostname:h Version:1.0}"},
+                {"version", version, "GET", "/broker/v1/version", 400, failure, -1,
+                 "[GET /broker/v1/version][400] serviceBrokerVersionBadRequest  &{Description:d Error:e}",
+                 IsRecord<ServiceBrokerVersionBadRequest>()},
+            });
 }
 
 }  // namespace

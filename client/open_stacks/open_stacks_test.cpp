@@ -40,10 +40,9 @@ TEST_F(OpenStacksTest, RequestsOnTheWire) {
       {"list", [&] { client->ServiceBrokerOpenstacksGet(std::nullopt, auth); }, "GET", false, ""},
       {"register",
        [&] {
-         client->ServiceBrokerOpenstacksPost(
-             NewServiceBrokerOpenstacksPostParams().WithBody(
-                 models::OpenStackCreate{.IPAddress = "10.0.0.1", .Name = "a<b>", .Region = "r"}),
-             auth);
+         client->ServiceBrokerOpenstacksPost(NewServiceBrokerOpenstacksPostParams().WithBody(models::OpenStackCreate{
+                                                 .IPAddress = "10.0.0.1", .Name = "a<b>", .Region = "r"}),
+                                             auth);
        },
        "POST", true, "{\"ipAddress\":\"10.0.0.1\",\"name\":\"a<b>\",\"region\":\"r\"}\n"},
       {"register without a body", [&] { client->ServiceBrokerOpenstacksPost(std::nullopt, auth); }, "POST", true, ""},
@@ -101,8 +100,7 @@ TEST_F(OpenStacksTest, RegisterFillsTheSlotOfItsStatus) {
   EXPECT_EQ(created->Payload->ID, "new");
   EXPECT_EQ(created->Payload->NextVLANID, 12);
 
-  wire.service.Route("GET", kPath,
-                     tests::support::Reply::Json(200, R"({"openStacks":[null,{"id":"1","name":"a"}]})"));
+  wire.service.Route("GET", kPath, tests::support::Reply::Json(200, R"({"openStacks":[null,{"id":"1","name":"a"}]})"));
   auto list = client->ServiceBrokerOpenstacksGet(std::nullopt, auth);
   ASSERT_TRUE(list.has_value());
   ASSERT_EQ((*list)->Payload->OpenStacks->size(), 2u);

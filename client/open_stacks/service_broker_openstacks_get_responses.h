@@ -8,8 +8,8 @@
 
 namespace wi::client::open_stacks {
 
-inline constexpr operation::Description kServiceBrokerOpenstacksGet{
-    "serviceBroker.openstacks.get", "GET", "/broker/v1/openstacks"};
+inline constexpr operation::Description kServiceBrokerOpenstacksGet{"serviceBroker.openstacks.get", "GET",
+                                                                    "/broker/v1/openstacks"};
 
 WI_REPLY(ServiceBrokerOpenstacksGetOK, kServiceBrokerOpenstacksGet, 200, models::OpenStacks)
 WI_REPLY(ServiceBrokerOpenstacksGetBadRequest, kServiceBrokerOpenstacksGet, 400, models::Error)

@@ -9,8 +9,7 @@
 
 namespace wi::client::open_stacks {
 
-#define WI_SERVICE_BROKER_OPENSTACKS_POST_PARAMS(X)             \
-  X(Body, std::optional<models::OpenStackCreate>, Body, "body")
+#define WI_SERVICE_BROKER_OPENSTACKS_POST_PARAMS(X) X(Body, std::optional<models::OpenStackCreate>, Body, "body")
 WI_OPERATION_PARAMS(ServiceBrokerOpenstacksPostParams, WI_SERVICE_BROKER_OPENSTACKS_POST_PARAMS)
 #undef WI_SERVICE_BROKER_OPENSTACKS_POST_PARAMS
 

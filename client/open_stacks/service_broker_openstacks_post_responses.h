@@ -8,8 +8,8 @@
 
 namespace wi::client::open_stacks {
 
-inline constexpr operation::Description kServiceBrokerOpenstacksPost{
-    "serviceBroker.openstacks.post", "POST", "/broker/v1/openstacks"};
+inline constexpr operation::Description kServiceBrokerOpenstacksPost{"serviceBroker.openstacks.post", "POST",
+                                                                     "/broker/v1/openstacks"};
 
 WI_REPLY(ServiceBrokerOpenstacksPostOK, kServiceBrokerOpenstacksPost, 200, models::OpenStack)
 WI_REPLY(ServiceBrokerOpenstacksPostCreated, kServiceBrokerOpenstacksPost, 201, models::OpenStack)

@@ -88,7 +88,7 @@ class ClientBase {
 
 // The method of an operation that goes without authorisation: it takes no
 // authorisation writer, and its operation description carries none.
-#define WI_OPERATION_METHOD_WITHOUT_AUTH(Name)                                                                  \
-  ::wi::client::operation::ReturnsFor<Name##Reader::Slots> Name(std::optional<Name##Params> params) const {     \
-    return Call<Name##Reader>(std::move(params), nullptr);                                                       \
+#define WI_OPERATION_METHOD_WITHOUT_AUTH(Name)                                                              \
+  ::wi::client::operation::ReturnsFor<Name##Reader::Slots> Name(std::optional<Name##Params> params) const { \
+    return Call<Name##Reader>(std::move(params), nullptr);                                                  \
   }

@@ -8,8 +8,7 @@
 
 namespace wi::client::ostrix_service_instances {
 
-#define WI_OSTRIX_SERVICE_INSTANCE_GET_PARAMS(X)  \
-  X(Path, std::string, InstanceID, "instance_id")
+#define WI_OSTRIX_SERVICE_INSTANCE_GET_PARAMS(X) X(Path, std::string, InstanceID, "instance_id")
 WI_OPERATION_PARAMS(OstrixServiceInstanceGetParams, WI_OSTRIX_SERVICE_INSTANCE_GET_PARAMS)
 #undef WI_OSTRIX_SERVICE_INSTANCE_GET_PARAMS
 

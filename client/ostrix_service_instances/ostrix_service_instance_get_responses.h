@@ -8,8 +8,8 @@
 
 namespace wi::client::ostrix_service_instances {
 
-inline constexpr operation::Description kOstrixServiceInstanceGet{
-    "ostrix.serviceInstance.get", "GET", "/ostrix_v1/service_instances/{instance_id}"};
+inline constexpr operation::Description kOstrixServiceInstanceGet{"ostrix.serviceInstance.get", "GET",
+                                                                  "/ostrix_v1/service_instances/{instance_id}"};
 
 WI_REPLY(OstrixServiceInstanceGetOK, kOstrixServiceInstanceGet, 200, models::ServiceInstance)
 WI_REPLY(OstrixServiceInstanceGetBadRequest, kOstrixServiceInstanceGet, 400, models::Error)

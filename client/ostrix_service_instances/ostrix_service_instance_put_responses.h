@@ -8,8 +8,8 @@
 
 namespace wi::client::ostrix_service_instances {
 
-inline constexpr operation::Description kOstrixServiceInstancePut{
-    "ostrix.serviceInstance.put", "PUT", "/ostrix_v1/service_instances/{instance_id}"};
+inline constexpr operation::Description kOstrixServiceInstancePut{"ostrix.serviceInstance.put", "PUT",
+                                                                  "/ostrix_v1/service_instances/{instance_id}"};
 
 WI_REPLY(OstrixServiceInstancePutOK, kOstrixServiceInstancePut, 200, models::ServiceInstance)
 WI_REPLY(OstrixServiceInstancePutBadRequest, kOstrixServiceInstancePut, 400, models::Error)

@@ -39,15 +39,15 @@ TEST_F(OstrixServiceInstancesTest, RequestsOnTheWire) {
     bool content_type;
     const char* body;
   } cases[] = {
-      {"read", [&] { client->OstrixServiceInstanceGet(NewOstrixServiceInstanceGetParams().WithInstanceID("si1"), auth); },
+      {"read",
+       [&] { client->OstrixServiceInstanceGet(NewOstrixServiceInstanceGetParams().WithInstanceID("si1"), auth); },
        "GET", kInstance, false, ""},
       {"read with an empty id", [&] { client->OstrixServiceInstanceGet(std::nullopt, auth); }, "GET",
        "/ostrix_v1/service_instances/", false, ""},
       {"write",
        [&] {
-         client->OstrixServiceInstancePut(NewOstrixServiceInstancePutParams()
-                                              .WithInstanceID("si1")
-                                              .WithBody(models::ServiceInstanceRequest{.Enabled = false}),
+         client->OstrixServiceInstancePut(NewOstrixServiceInstancePutParams().WithInstanceID("si1").WithBody(
+                                              models::ServiceInstanceRequest{.Enabled = false}),
                                           auth);
        },
        "PUT", kInstance, true, "{\"enabled\":false}\n"},
@@ -78,18 +78,18 @@ TEST_F(OstrixServiceInstancesTest, EveryDocumentedStatusGivesItsRecord) {
   const std::string write = "[PUT /ostrix_v1/service_instances/{instance_id}]";
   const std::string state = R"({"active":true,"enable":true,"last_active":1})";
   operation::testing::RunStatusCases(
-      wire, {
-                {"read", get, "GET", kInstance, 200, state, 0, read + "[200] ostrixServiceInstanceGetOK  &{Active:*"},
-                {"read", get, "GET", kInstance, 400, kFailureBody, -1,
-                 read + "[400] ostrixServiceInstanceGetBadRequest" + kFailurePayload,
-                 IsRecord<OstrixServiceInstanceGetBadRequest>()},
-                {"read", get, "GET", kInstance, 404, kFailureBody, -1, "unknown error (status 404): *",
-                 IsUnknownError(404)},
-                {"write", put, "PUT", kInstance, 200, state, 0, write + "[200] ostrixServiceInstancePutOK  &{Active:*"},
-                {"write", put, "PUT", kInstance, 400, kFailureBody, -1,
-                 write + "[400] ostrixServiceInstancePutBadRequest" + kFailurePayload,
-                 IsRecord<OstrixServiceInstancePutBadRequest>()},
-            });
+      wire,
+      {
+          {"read", get, "GET", kInstance, 200, state, 0, read + "[200] ostrixServiceInstanceGetOK  &{Active:*"},
+          {"read", get, "GET", kInstance, 400, kFailureBody, -1,
+           read + "[400] ostrixServiceInstanceGetBadRequest" + kFailurePayload,
+           IsRecord<OstrixServiceInstanceGetBadRequest>()},
+          {"read", get, "GET", kInstance, 404, kFailureBody, -1, "unknown error (status 404): *", IsUnknownError(404)},
+          {"write", put, "PUT", kInstance, 200, state, 0, write + "[200] ostrixServiceInstancePutOK  &{Active:*"},
+          {"write", put, "PUT", kInstance, 400, kFailureBody, -1,
+           write + "[400] ostrixServiceInstancePutBadRequest" + kFailurePayload,
+           IsRecord<OstrixServiceInstancePutBadRequest>()},
+      });
 }
 
 TEST_F(OstrixServiceInstancesTest, TheReplysKeyIsEnable) {

@@ -9,7 +9,8 @@
 namespace wi::client::service_bindings {
 
 inline constexpr operation::Description kServiceBindingLastOperationGet{
-    "serviceBinding.lastOperation.get", "GET", "/v2/service_instances/{instance_id}/service_bindings/{binding_id}/last_operation"};
+    "serviceBinding.lastOperation.get", "GET",
+    "/v2/service_instances/{instance_id}/service_bindings/{binding_id}/last_operation"};
 
 WI_REPLY(ServiceBindingLastOperationGetOK, kServiceBindingLastOperationGet, 200, models::LastOperationResource)
 WI_REPLY(ServiceBindingLastOperationGetBadRequest, kServiceBindingLastOperationGet, 400, models::Error)

@@ -17,8 +17,7 @@ WI_REPLY(ServiceBindingUnbindingAccepted, kServiceBindingUnbinding, 202, models:
 WI_REPLY(ServiceBindingUnbindingBadRequest, kServiceBindingUnbinding, 400, models::Error)
 WI_REPLY(ServiceBindingUnbindingGone, kServiceBindingUnbinding, 410, models::Error)
 
-using ServiceBindingUnbindingReader =
-    operation::Reader<ServiceBindingUnbindingOK, ServiceBindingUnbindingAccepted, ServiceBindingUnbindingBadRequest,
-                      ServiceBindingUnbindingGone>;
+using ServiceBindingUnbindingReader = operation::Reader<ServiceBindingUnbindingOK, ServiceBindingUnbindingAccepted,
+                                                        ServiceBindingUnbindingBadRequest, ServiceBindingUnbindingGone>;
 
 }  // namespace wi::client::service_bindings

@@ -2,9 +2,8 @@
 // parameters, the broker's headers and query parameters, and every
 // documented status read into its record.
 
-#include <strings.h>
-
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include "client/operation/testing/status_table.h"
 #include "client/service_bindings/service_bindings_client.h"
@@ -47,9 +46,8 @@ class ServiceBindingsTest : public ::testing::Test {
 };
 
 TEST_F(ServiceBindingsTest, RequestsOnTheWire) {
-  models::ServiceBindingRequest body{.BindResource = models::ServiceBindingResourceObject{.AppGUID = "app"},
-                                     .PlanID = "p",
-                                     .ServiceID = "s"};
+  models::ServiceBindingRequest body{
+      .BindResource = models::ServiceBindingResourceObject{.AppGUID = "app"}, .PlanID = "p", .ServiceID = "s"};
   struct Case {
     const char* name;
     std::function<void()> call;
@@ -69,26 +67,38 @@ TEST_F(ServiceBindingsTest, RequestsOnTheWire) {
                                            .WithInstanceID("si 1"),
                                        auth);
        },
-       "PUT", "/v2/service_instances/si%201/service_bindings/b%2F1?accepts_incomplete=false",
+       "PUT",
+       "/v2/service_instances/si%201/service_bindings/b%2F1?accepts_incomplete=false",
        {{"X-Broker-Api-Originating-Identity", "id"}, {"X-Broker-Api-Version", "2.12"}},
        "{\"bind_resource\":{\"app_guid\":\"app\"},\"plan_id\":\"p\",\"service_id\":\"s\"}\n"},
-      {"bind with empty ids", [&] { client->ServiceBindingBinding(std::nullopt, auth); }, "PUT",
-       "/v2/service_instances//service_bindings/", {}, ""},
+      {"bind with empty ids",
+       [&] { client->ServiceBindingBinding(std::nullopt, auth); },
+       "PUT",
+       "/v2/service_instances//service_bindings/",
+       {},
+       ""},
       {"read",
        [&] {
          client->ServiceBindingGet(
              NewServiceBindingGetParams().WithXBrokerAPIVersion("2.12").WithInstanceID("si1").WithBindingID("b1"),
              auth);
        },
-       "GET", kBinding, {{"X-Broker-Api-Version", "2.12"}}, ""},
+       "GET",
+       kBinding,
+       {{"X-Broker-Api-Version", "2.12"}},
+       ""},
       {"last operation without query parameters",
        [&] {
-         client->ServiceBindingLastOperationGet(
-             NewServiceBindingLastOperationGetParams().WithXBrokerAPIVersion("2.12").WithInstanceID("si1").WithBindingID(
-                 "b1"),
-             auth);
+         client->ServiceBindingLastOperationGet(NewServiceBindingLastOperationGetParams()
+                                                    .WithXBrokerAPIVersion("2.12")
+                                                    .WithInstanceID("si1")
+                                                    .WithBindingID("b1"),
+                                                auth);
        },
-       "GET", std::string(kBinding) + "/last_operation", {{"X-Broker-Api-Version", "2.12"}}, ""},
+       "GET",
+       std::string(kBinding) + "/last_operation",
+       {{"X-Broker-Api-Version", "2.12"}},
+       ""},
       {"last operation with all query parameters",
        [&] {
          client->ServiceBindingLastOperationGet(NewServiceBindingLastOperationGetParams()
@@ -99,7 +109,10 @@ TEST_F(ServiceBindingsTest, RequestsOnTheWire) {
                                                     .WithOperation("o"),
                                                 auth);
        },
-       "GET", std::string(kBinding) + "/last_operation?operation=o&service_id=s", {}, ""},
+       "GET",
+       std::string(kBinding) + "/last_operation?operation=o&service_id=s",
+       {},
+       ""},
       {"unbind",
        [&] {
          client->ServiceBindingUnbinding(NewServiceBindingUnbindingParams()
@@ -112,15 +125,20 @@ TEST_F(ServiceBindingsTest, RequestsOnTheWire) {
                                              .WithServiceID("s"),
                                          auth);
        },
-       "DELETE", std::string(kBinding) + "?accepts_incomplete=true&plan_id=p&service_id=s",
-       {{"X-Broker-Api-Originating-Identity", "id"}, {"X-Broker-Api-Version", "2.12"}}, ""},
+       "DELETE",
+       std::string(kBinding) + "?accepts_incomplete=true&plan_id=p&service_id=s",
+       {{"X-Broker-Api-Originating-Identity", "id"}, {"X-Broker-Api-Version", "2.12"}},
+       ""},
       {"unbind with empty plan and service",
        [&] {
          client->ServiceBindingUnbinding(
              NewServiceBindingUnbindingParams().WithXBrokerAPIVersion("2").WithInstanceID("si1").WithBindingID("b1"),
              auth);
        },
-       "DELETE", kBinding, {{"X-Broker-Api-Version", "2"}}, ""},
+       "DELETE",
+       kBinding,
+       {{"X-Broker-Api-Version", "2"}},
+       ""},
   };
   for (const Case& c : cases) {
     wire.service.Reset();
@@ -152,8 +170,8 @@ TEST(ServiceBindingParamsTest, HeadersAsWritten) {
 
 TEST_F(ServiceBindingsTest, EveryDocumentedStatusGivesItsRecord) {
   const auto bind = [&] {
-    return OutcomeOf(
-        client->ServiceBindingBinding(NewServiceBindingBindingParams().WithInstanceID("si1").WithBindingID("b1"), auth));
+    return OutcomeOf(client->ServiceBindingBinding(
+        NewServiceBindingBindingParams().WithInstanceID("si1").WithBindingID("b1"), auth));
   };
   const auto get = [&] {
     return OutcomeOf(
@@ -177,14 +195,16 @@ TEST_F(ServiceBindingsTest, EveryDocumentedStatusGivesItsRecord) {
       wire,
       {
           {"bind", bind, "PUT", kBinding, 200, R"({"route_service_url":"r"})", 0,
-           put + "[200] serviceBindingBindingOK  &{Credentials:<nil> RouteServiceURL:r SyslogDrainURL: VolumeMounts:[]}"},
+           put +
+               "[200] serviceBindingBindingOK  &{Credentials:<nil> RouteServiceURL:r SyslogDrainURL: VolumeMounts:[]}"},
           {"bind", bind, "PUT", kBinding, 201, R"({"syslog_drain_url":"s","credentials":{"k":"v"}})", 1,
            put + "[201] serviceBindingBindingCreated  &{Credentials:map[k:v] RouteServiceURL: SyslogDrainURL:s "
                  "VolumeMounts:[]}"},
           {"bind", bind, "PUT", kBinding, 202, R"({"operation":"op"})", 2,
            put + "[202] serviceBindingBindingAccepted  &{Operation:op}"},
           {"bind", bind, "PUT", kBinding, 400, kFailureBody, -1,
-           put + "[400] serviceBindingBindingBadRequest" + kFailurePayload, IsRecord<ServiceBindingBindingBadRequest>()},
+           put + "[400] serviceBindingBindingBadRequest" + kFailurePayload,
+           IsRecord<ServiceBindingBindingBadRequest>()},
           {"bind", bind, "PUT", kBinding, 409, kFailureBody, -1,
            put + "[409] serviceBindingBindingConflict" + kFailurePayload, IsRecord<ServiceBindingBindingConflict>()},
           {"bind", bind, "PUT", kBinding, 422, kFailureBody, -1,
@@ -205,7 +225,8 @@ TEST_F(ServiceBindingsTest, EveryDocumentedStatusGivesItsRecord) {
            last + "[410] serviceBindingLastOperationGetGone" + kFailurePayload,
            IsRecord<ServiceBindingLastOperationGetGone>()},
           {"unbind", unbind, "DELETE", kBinding, 200, "", 0, del + "[200] serviceBindingUnbindingOK  <nil>"},
-          {"unbind", unbind, "DELETE", kBinding, 202, "{}", 1, del + "[202] serviceBindingUnbindingAccepted  &{Operation:}"},
+          {"unbind", unbind, "DELETE", kBinding, 202, "{}", 1,
+           del + "[202] serviceBindingUnbindingAccepted  &{Operation:}"},
           {"unbind", unbind, "DELETE", kBinding, 400, kFailureBody, -1,
            del + "[400] serviceBindingUnbindingBadRequest" + kFailurePayload,
            IsRecord<ServiceBindingUnbindingBadRequest>()},
@@ -219,10 +240,10 @@ TEST_F(ServiceBindingsTest, EveryDocumentedStatusGivesItsRecord) {
 }
 
 TEST_F(ServiceBindingsTest, PayloadsOfTheSuccessRecords) {
-  wire.service.Route("PUT", kBinding,
-                     tests::support::Reply::Json(
-                         201, R"({"volume_mounts":[{"container_dir":"/d","device":{"volume_id":"v"},)"
-                              R"("device_type":"shared","driver":"nfs","mode":"r"}]})"));
+  wire.service.Route(
+      "PUT", kBinding,
+      tests::support::Reply::Json(201, R"({"volume_mounts":[{"container_dir":"/d","device":{"volume_id":"v"},)"
+                                       R"("device_type":"shared","driver":"nfs","mode":"r"}]})"));
   auto [ok, created, accepted, err] =
       client->ServiceBindingBinding(NewServiceBindingBindingParams().WithInstanceID("si1").WithBindingID("b1"), auth);
   ASSERT_EQ(err, nullptr);

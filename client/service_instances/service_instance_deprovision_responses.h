@@ -9,8 +9,8 @@
 
 namespace wi::client::service_instances {
 
-inline constexpr operation::Description kServiceInstanceDeprovision{
-    "serviceInstance.deprovision", "DELETE", "/v2/service_instances/{instance_id}"};
+inline constexpr operation::Description kServiceInstanceDeprovision{"serviceInstance.deprovision", "DELETE",
+                                                                    "/v2/service_instances/{instance_id}"};
 
 WI_REPLY(ServiceInstanceDeprovisionOK, kServiceInstanceDeprovision, 200, models::Object)
 WI_REPLY(ServiceInstanceDeprovisionAccepted, kServiceInstanceDeprovision, 202, models::AsyncOperation)

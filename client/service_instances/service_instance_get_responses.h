@@ -8,8 +8,8 @@
 
 namespace wi::client::service_instances {
 
-inline constexpr operation::Description kServiceInstanceGet{
-    "serviceInstance.get", "GET", "/v2/service_instances/{instance_id}"};
+inline constexpr operation::Description kServiceInstanceGet{"serviceInstance.get", "GET",
+                                                            "/v2/service_instances/{instance_id}"};
 
 WI_REPLY(ServiceInstanceGetOK, kServiceInstanceGet, 200, models::ServiceInstanceResource)
 WI_REPLY(ServiceInstanceGetNotFound, kServiceInstanceGet, 404, models::Error)

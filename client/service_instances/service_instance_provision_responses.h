@@ -9,8 +9,8 @@
 
 namespace wi::client::service_instances {
 
-inline constexpr operation::Description kServiceInstanceProvision{
-    "serviceInstance.provision", "PUT", "/v2/service_instances/{instance_id}"};
+inline constexpr operation::Description kServiceInstanceProvision{"serviceInstance.provision", "PUT",
+                                                                  "/v2/service_instances/{instance_id}"};
 
 WI_REPLY(ServiceInstanceProvisionOK, kServiceInstanceProvision, 200, models::ServiceInstanceProvision)
 WI_REPLY(ServiceInstanceProvisionCreated, kServiceInstanceProvision, 201, models::ServiceInstanceProvision)

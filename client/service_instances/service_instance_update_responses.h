@@ -9,8 +9,8 @@
 
 namespace wi::client::service_instances {
 
-inline constexpr operation::Description kServiceInstanceUpdate{
-    "serviceInstance.update", "PATCH", "/v2/service_instances/{instance_id}"};
+inline constexpr operation::Description kServiceInstanceUpdate{"serviceInstance.update", "PATCH",
+                                                               "/v2/service_instances/{instance_id}"};
 
 WI_REPLY(ServiceInstanceUpdateOK, kServiceInstanceUpdate, 200, models::Object)
 WI_REPLY(ServiceInstanceUpdateAccepted, kServiceInstanceUpdate, 202, models::ServiceInstanceAsyncOperation)

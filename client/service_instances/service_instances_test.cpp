@@ -2,9 +2,8 @@
 // HTTPS test service: the broker's headers and query parameters on the wire,
 // and every documented status read into its record.
 
-#include <strings.h>
-
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include "client/catalog/catalog_client.h"
 #include "client/operation/testing/status_table.h"
@@ -71,10 +70,18 @@ TEST_F(ServiceInstancesTest, RequestsOnTheWire) {
     Headers broker_headers;
     std::string body;
   } cases[] = {
-      {"catalogue", [&] { catalog_client->CatalogGet(catalog::NewCatalogGetParams().WithXBrokerAPIVersion("2.12"), auth); },
-       "GET", "/v2/catalog", {{"X-Broker-Api-Version", "2.12"}}, ""},
-      {"catalogue with an empty version", [&] { catalog_client->CatalogGet(std::nullopt, auth); }, "GET", "/v2/catalog",
-       {{"X-Broker-Api-Version", ""}}, ""},
+      {"catalogue",
+       [&] { catalog_client->CatalogGet(catalog::NewCatalogGetParams().WithXBrokerAPIVersion("2.12"), auth); },
+       "GET",
+       "/v2/catalog",
+       {{"X-Broker-Api-Version", "2.12"}},
+       ""},
+      {"catalogue with an empty version",
+       [&] { catalog_client->CatalogGet(std::nullopt, auth); },
+       "GET",
+       "/v2/catalog",
+       {{"X-Broker-Api-Version", ""}},
+       ""},
       {"provision with everything",
        [&] {
          client->ServiceInstanceProvision(NewServiceInstanceProvisionParams()
@@ -85,11 +92,16 @@ TEST_F(ServiceInstancesTest, RequestsOnTheWire) {
                                               .WithInstanceID("si 1"),
                                           auth);
        },
-       "PUT", "/v2/service_instances/si%201?accepts_incomplete=true",
+       "PUT",
+       "/v2/service_instances/si%201?accepts_incomplete=true",
        {{"X-Broker-Api-Originating-Identity", "cloud dXNlcg=="}, {"X-Broker-Api-Version", "2.12"}},
        "{\"plan_id\":\"p\",\"service_id\":\"s\"}\n"},
-      {"provision with nothing", [&] { client->ServiceInstanceProvision(std::nullopt, auth); }, "PUT",
-       "/v2/service_instances/", {{"X-Broker-Api-Version", ""}}, ""},
+      {"provision with nothing",
+       [&] { client->ServiceInstanceProvision(std::nullopt, auth); },
+       "PUT",
+       "/v2/service_instances/",
+       {{"X-Broker-Api-Version", ""}},
+       ""},
       {"update with an empty identity and accepts_incomplete false",
        [&] {
          client->ServiceInstanceUpdate(NewServiceInstanceUpdateParams()
@@ -99,8 +111,10 @@ TEST_F(ServiceInstancesTest, RequestsOnTheWire) {
                                            .WithInstanceID("si1"),
                                        auth);
        },
-       "PATCH", std::string(kInstance) + "?accepts_incomplete=false",
-       {{"X-Broker-Api-Originating-Identity", ""}, {"X-Broker-Api-Version", ""}}, "{\"service_id\":\"s\"}\n"},
+       "PATCH",
+       std::string(kInstance) + "?accepts_incomplete=false",
+       {{"X-Broker-Api-Originating-Identity", ""}, {"X-Broker-Api-Version", ""}},
+       "{\"service_id\":\"s\"}\n"},
       {"deprovision with every query parameter, sorted",
        [&] {
          client->ServiceInstanceDeprovision(NewServiceInstanceDeprovisionParams()
@@ -111,14 +125,19 @@ TEST_F(ServiceInstancesTest, RequestsOnTheWire) {
                                                 .WithInstanceID("si1"),
                                             auth);
        },
-       "DELETE", std::string(kInstance) + "?accepts_incomplete=true&plan_id=p+1&service_id=s%261",
-       {{"X-Broker-Api-Version", "2.12"}}, ""},
+       "DELETE",
+       std::string(kInstance) + "?accepts_incomplete=true&plan_id=p+1&service_id=s%261",
+       {{"X-Broker-Api-Version", "2.12"}},
+       ""},
       {"deprovision with empty plan and service",
        [&] {
          client->ServiceInstanceDeprovision(
              NewServiceInstanceDeprovisionParams().WithInstanceID("si1").WithPlanID("").WithServiceID(""), auth);
        },
-       "DELETE", kInstance, {{"X-Broker-Api-Version", ""}}, ""},
+       "DELETE",
+       kInstance,
+       {{"X-Broker-Api-Version", ""}},
+       ""},
       {"read",
        [&] {
          client->ServiceInstanceGet(NewServiceInstanceGetParams()
@@ -127,14 +146,19 @@ TEST_F(ServiceInstancesTest, RequestsOnTheWire) {
                                         .WithInstanceID("si1"),
                                     auth);
        },
-       "GET", kInstance, {{"X-Broker-Api-Originating-Identity", "me"}, {"X-Broker-Api-Version", "2.13"}}, ""},
+       "GET",
+       kInstance,
+       {{"X-Broker-Api-Originating-Identity", "me"}, {"X-Broker-Api-Version", "2.13"}},
+       ""},
       {"last operation with an empty operation",
        [&] {
          client->ServiceInstanceLastOperationGet(
-             NewServiceInstanceLastOperationGetParams().WithInstanceID("si1").WithOperation("").WithPlanID("p"),
-             auth);
+             NewServiceInstanceLastOperationGetParams().WithInstanceID("si1").WithOperation("").WithPlanID("p"), auth);
        },
-       "GET", std::string(kInstance) + "/last_operation?plan_id=p", {{"X-Broker-Api-Version", ""}}, ""},
+       "GET",
+       std::string(kInstance) + "/last_operation?plan_id=p",
+       {{"X-Broker-Api-Version", ""}},
+       ""},
       {"last operation with everything",
        [&] {
          client->ServiceInstanceLastOperationGet(NewServiceInstanceLastOperationGetParams()
@@ -145,8 +169,10 @@ TEST_F(ServiceInstancesTest, RequestsOnTheWire) {
                                                      .WithServiceID("s"),
                                                  auth);
        },
-       "GET", std::string(kInstance) + "/last_operation?operation=op%2F1&plan_id=p&service_id=s",
-       {{"X-Broker-Api-Version", "2.12"}}, ""},
+       "GET",
+       std::string(kInstance) + "/last_operation?operation=op%2F1&plan_id=p&service_id=s",
+       {{"X-Broker-Api-Version", "2.12"}},
+       ""},
   };
   for (const Case& c : cases) {
     wire.service.Reset();
@@ -177,9 +203,7 @@ TEST(ServiceInstanceParamsTest, EmptyBrokerHeadersAreWritten) {
 }
 
 TEST_F(ServiceInstancesTest, EveryDocumentedStatusGivesItsRecord) {
-  const auto catalog_get = [&] {
-    return OutcomeOf(catalog_client->CatalogGet(catalog::NewCatalogGetParams(), auth));
-  };
+  const auto catalog_get = [&] { return OutcomeOf(catalog_client->CatalogGet(catalog::NewCatalogGetParams(), auth)); };
   const auto provision = [&] {
     return OutcomeOf(client->ServiceInstanceProvision(NewServiceInstanceProvisionParams().WithInstanceID("si1"), auth));
   };
@@ -227,8 +251,7 @@ TEST_F(ServiceInstancesTest, EveryDocumentedStatusGivesItsRecord) {
           {"provision", provision, "PUT", kInstance, 422, kFailureBody, -1,
            put + "[422] serviceInstanceProvisionUnprocessableEntity" + kFailurePayload,
            IsRecord<ServiceInstanceProvisionUnprocessableEntity>()},
-          {"provision", provision, "PUT", kInstance, 204, "", -1, "unknown error (status 204): *",
-           IsUnknownError(204)},
+          {"provision", provision, "PUT", kInstance, 204, "", -1, "unknown error (status 204): *", IsUnknownError(204)},
           {"update", update, "PATCH", kInstance, 200, R"({"n":1.50})", 0,
            patch + "[200] serviceInstanceUpdateOK  map[n:1.50]"},
           {"update", update, "PATCH", kInstance, 202, R"({"operation":"op2"})", 1,
@@ -296,8 +319,8 @@ TEST_F(ServiceInstancesTest, PayloadsOfTheSuccessRecords) {
 
   wire.service.Route("GET", "/v2/service_instances/si1/last_operation",
                      tests::support::Reply::Json(200, R"({"state":"in progress","description":"half"})"));
-  auto last = client->ServiceInstanceLastOperationGet(NewServiceInstanceLastOperationGetParams().WithInstanceID("si1"),
-                                                      auth);
+  auto last =
+      client->ServiceInstanceLastOperationGet(NewServiceInstanceLastOperationGetParams().WithInstanceID("si1"), auth);
   ASSERT_TRUE(last.has_value());
   EXPECT_EQ((*last)->Payload->State, "in progress");
   EXPECT_EQ((*last)->Payload->Description, "half");

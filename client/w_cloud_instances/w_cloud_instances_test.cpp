@@ -39,19 +39,21 @@ TEST_F(CloudInstancesTest, RequestsOnTheWire) {
     bool content_type;
     std::string body;
   } cases[] = {
-      {"read", [&] { client->WcloudCloudinstancesGet(NewWcloudCloudinstancesGetParams().WithCloudInstanceID("c/1"), auth); },
+      {"read",
+       [&] { client->WcloudCloudinstancesGet(NewWcloudCloudinstancesGetParams().WithCloudInstanceID("c/1"), auth); },
        "GET", "/wcloud/v1/cloud-instances/c%2F1", false, ""},
       {"read with an empty id", [&] { client->WcloudCloudinstancesGet(std::nullopt, auth); }, "GET",
        "/wcloud/v1/cloud-instances/", false, ""},
       {"delete",
-       [&] { client->WcloudCloudinstancesDelete(NewWcloudCloudinstancesDeleteParams().WithCloudInstanceID("c1"), auth); },
+       [&] {
+         client->WcloudCloudinstancesDelete(NewWcloudCloudinstancesDeleteParams().WithCloudInstanceID("c1"), auth);
+       },
        "DELETE", kInstance, true, ""},
       {"create",
        [&] {
-         client->WcloudCloudinstancesPost(
-             NewWcloudCloudinstancesPostParams().WithBody(
-                 models::CloudInstanceCreate{.Memory = 8, .Processors = 0.5, .Region = "r", .TenantID = "t"}),
-             auth);
+         client->WcloudCloudinstancesPost(NewWcloudCloudinstancesPostParams().WithBody(models::CloudInstanceCreate{
+                                              .Memory = 8, .Processors = 0.5, .Region = "r", .TenantID = "t"}),
+                                          auth);
        },
        "POST", kCollection, true, "{\"memory\":8,\"processors\":0.5,\"region\":\"r\",\"tenantID\":\"t\"}\n"},
       {"create without a body", [&] { client->WcloudCloudinstancesPost(std::nullopt, auth); }, "POST", kCollection,
@@ -78,7 +80,8 @@ TEST_F(CloudInstancesTest, RequestsOnTheWire) {
 
 TEST_F(CloudInstancesTest, EveryDocumentedStatusGivesItsRecord) {
   const auto get = [&] {
-    return OutcomeOf(client->WcloudCloudinstancesGet(NewWcloudCloudinstancesGetParams().WithCloudInstanceID("c1"), auth));
+    return OutcomeOf(
+        client->WcloudCloudinstancesGet(NewWcloudCloudinstancesGetParams().WithCloudInstanceID("c1"), auth));
   };
   const auto del = [&] {
     return OutcomeOf(
@@ -86,7 +89,8 @@ TEST_F(CloudInstancesTest, EveryDocumentedStatusGivesItsRecord) {
   };
   const auto post = [&] { return OutcomeOf(client->WcloudCloudinstancesPost(std::nullopt, auth)); };
   const auto put = [&] {
-    return OutcomeOf(client->WcloudCloudinstancesPut(NewWcloudCloudinstancesPutParams().WithCloudInstanceID("c1"), auth));
+    return OutcomeOf(
+        client->WcloudCloudinstancesPut(NewWcloudCloudinstancesPutParams().WithCloudInstanceID("c1"), auth));
   };
   const std::string one = "/wcloud/v1/cloud-instances/{cloud_instance_id}]";
   const std::string read = "[GET " + one;
@@ -121,8 +125,7 @@ TEST_F(CloudInstancesTest, EveryDocumentedStatusGivesItsRecord) {
           {"read", get, "GET", kInstance, 500, kFailureBody, -1,
            read + "[500] wcloudCloudinstancesGetInternalServerError" + kFailurePayload,
            IsRecord<WcloudCloudinstancesGetInternalServerError>()},
-          {"read", get, "GET", kInstance, 410, kFailureBody, -1, "unknown error (status 410): *",
-           IsUnknownError(410)},
+          {"read", get, "GET", kInstance, 410, kFailureBody, -1, "unknown error (status 410): *", IsUnknownError(410)},
           {"create", post, "POST", kCollection, 200, instance, 0,
            create + "[200] wcloudCloudinstancesPostOK  &{CloudInstanceID:*"},
           {"create", post, "POST", kCollection, 201, instance, 1,

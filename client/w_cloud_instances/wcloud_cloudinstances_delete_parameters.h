@@ -8,8 +8,7 @@
 
 namespace wi::client::w_cloud_instances {
 
-#define WI_WCLOUD_CLOUDINSTANCES_DELETE_PARAMS(X)            \
-  X(Path, std::string, CloudInstanceID, "cloud_instance_id")
+#define WI_WCLOUD_CLOUDINSTANCES_DELETE_PARAMS(X) X(Path, std::string, CloudInstanceID, "cloud_instance_id")
 WI_OPERATION_PARAMS(WcloudCloudinstancesDeleteParams, WI_WCLOUD_CLOUDINSTANCES_DELETE_PARAMS)
 #undef WI_WCLOUD_CLOUDINSTANCES_DELETE_PARAMS
 

@@ -8,8 +8,8 @@
 
 namespace wi::client::w_cloud_instances {
 
-inline constexpr operation::Description kWcloudCloudinstancesDelete{
-    "wcloud.cloudinstances.delete", "DELETE", "/wcloud/v1/cloud-instances/{cloud_instance_id}"};
+inline constexpr operation::Description kWcloudCloudinstancesDelete{"wcloud.cloudinstances.delete", "DELETE",
+                                                                    "/wcloud/v1/cloud-instances/{cloud_instance_id}"};
 
 WI_REPLY(WcloudCloudinstancesDeleteOK, kWcloudCloudinstancesDelete, 200, models::Object)
 WI_REPLY(WcloudCloudinstancesDeleteBadRequest, kWcloudCloudinstancesDelete, 400, models::Error)

@@ -8,8 +8,7 @@
 
 namespace wi::client::w_cloud_instances {
 
-#define WI_WCLOUD_CLOUDINSTANCES_GET_PARAMS(X)               \
-  X(Path, std::string, CloudInstanceID, "cloud_instance_id")
+#define WI_WCLOUD_CLOUDINSTANCES_GET_PARAMS(X) X(Path, std::string, CloudInstanceID, "cloud_instance_id")
 WI_OPERATION_PARAMS(WcloudCloudinstancesGetParams, WI_WCLOUD_CLOUDINSTANCES_GET_PARAMS)
 #undef WI_WCLOUD_CLOUDINSTANCES_GET_PARAMS
 

@@ -8,8 +8,8 @@
 
 namespace wi::client::w_cloud_instances {
 
-inline constexpr operation::Description kWcloudCloudinstancesGet{
-    "wcloud.cloudinstances.get", "GET", "/wcloud/v1/cloud-instances/{cloud_instance_id}"};
+inline constexpr operation::Description kWcloudCloudinstancesGet{"wcloud.cloudinstances.get", "GET",
+                                                                 "/wcloud/v1/cloud-instances/{cloud_instance_id}"};
 
 WI_REPLY(WcloudCloudinstancesGetOK, kWcloudCloudinstancesGet, 200, models::CloudInstance)
 WI_REPLY(WcloudCloudinstancesGetBadRequest, kWcloudCloudinstancesGet, 400, models::Error)

@@ -9,8 +9,7 @@
 
 namespace wi::client::w_cloud_instances {
 
-#define WI_WCLOUD_CLOUDINSTANCES_POST_PARAMS(X)                     \
-  X(Body, std::optional<models::CloudInstanceCreate>, Body, "body")
+#define WI_WCLOUD_CLOUDINSTANCES_POST_PARAMS(X) X(Body, std::optional<models::CloudInstanceCreate>, Body, "body")
 WI_OPERATION_PARAMS(WcloudCloudinstancesPostParams, WI_WCLOUD_CLOUDINSTANCES_POST_PARAMS)
 #undef WI_WCLOUD_CLOUDINSTANCES_POST_PARAMS
 

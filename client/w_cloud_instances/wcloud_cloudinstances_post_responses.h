@@ -8,8 +8,8 @@
 
 namespace wi::client::w_cloud_instances {
 
-inline constexpr operation::Description kWcloudCloudinstancesPost{
-    "wcloud.cloudinstances.post", "POST", "/wcloud/v1/cloud-instances"};
+inline constexpr operation::Description kWcloudCloudinstancesPost{"wcloud.cloudinstances.post", "POST",
+                                                                  "/wcloud/v1/cloud-instances"};
 
 WI_REPLY(WcloudCloudinstancesPostOK, kWcloudCloudinstancesPost, 200, models::CloudInstance)
 WI_REPLY(WcloudCloudinstancesPostCreated, kWcloudCloudinstancesPost, 201, models::CloudInstance)

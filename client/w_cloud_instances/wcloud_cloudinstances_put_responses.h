@@ -8,8 +8,8 @@
 
 namespace wi::client::w_cloud_instances {
 
-inline constexpr operation::Description kWcloudCloudinstancesPut{
-    "wcloud.cloudinstances.put", "PUT", "/wcloud/v1/cloud-instances/{cloud_instance_id}"};
+inline constexpr operation::Description kWcloudCloudinstancesPut{"wcloud.cloudinstances.put", "PUT",
+                                                                 "/wcloud/v1/cloud-instances/{cloud_instance_id}"};
 
 WI_REPLY(WcloudCloudinstancesPutOK, kWcloudCloudinstancesPut, 200, models::CloudInstance)
 WI_REPLY(WcloudCloudinstancesPutBadRequest, kWcloudCloudinstancesPut, 400, models::Error)
