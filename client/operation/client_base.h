@@ -52,9 +52,10 @@ class ClientBase {
   // when absent) and the authorisation writer, and puts the result into the
   // reader's success slots.
   template <class ReaderT, class ParamsT>
-  ReturnsFor<typename ReaderT::Slots> Call(std::optional<ParamsT> params, AuthInfo auth) const {
+  ReturnsFor<typename ReaderT::Slots> Call(std::optional<ParamsT>&& params, AuthInfo auth) const {
     constexpr const Description& description = ReaderT::kDescription;
-    auto shared_params = std::make_shared<const ParamsT>(params ? std::move(*params) : ParamsT{});
+    auto shared_params =
+        params ? std::make_shared<const ParamsT>(std::move(*params)) : std::make_shared<const ParamsT>();
     platform::openapi::ClientOperation op{
         .ID = std::string(description.id),
         .Method = std::string(description.method),
