@@ -6,9 +6,11 @@
 //   std::vector<T>                       a list (inside std::optional for R, N)
 //   DateTimeValue                        a date-time (Os; inside optional for R, O*)
 //   FreeValue<Tag>                       a free JSON value
+//   std::map<std::string, T>             a map model keyed by name
 //   any ModelType                        a nested model
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -31,6 +33,8 @@ struct CheckContext {
   std::string_view name;                        // the key (or its override) in failures
   const AllowedValueTable* allowed = nullptr;   // allowed values of a text field
   const platform::openapi::strfmt::FormatRegistry& formats;
+  // A list of texts whose items are checked against `allowed`, each named by its index.
+  bool index_items = false;
 };
 
 template <class T>
@@ -234,8 +238,17 @@ struct Codec<std::vector<T>> {
   static bool IsEmpty(const std::vector<T>& v) { return v.empty(); }
   static bool IsAbsent(const std::vector<T>&) { return false; }
   // Items are checked in order; absent items are skipped and the first
-  // failure ends the visit. Items have no allowed-value tables of their own.
+  // failure ends the visit. Items have no allowed-value tables of their own,
+  // except in a list whose field checks every item against its table: there
+  // an item is named by the key and its index.
   static error Check(const std::vector<T>& v, const CheckContext& c) {
+    if (c.index_items && c.allowed != nullptr) {
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string name = std::string(c.name) + "." + std::to_string(i);
+        if (error err = Codec<T>::Check(v[i], CheckContext{name, c.allowed, c.formats})) return err;
+      }
+      return nullptr;
+    }
     const CheckContext item_context{c.name, nullptr, c.formats};
     for (const auto& item : v) {
       if (error err = Codec<T>::Check(item, item_context)) return err;
@@ -247,6 +260,48 @@ struct Codec<std::vector<T>> {
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (i > 0) out += ' ';
       Codec<T>::Print(v[i], out);
+    }
+    out += ']';
+  }
+};
+
+// A map model: a JSON object whose members are the map's entries, each value
+// read into a fresh record (null or {} give a record at its initial values),
+// a repeated name keeping the later member. Written with byte-sorted keys.
+template <class T>
+struct Codec<std::map<std::string, T>> {
+  static std::string GoType() { return "map[string]" + Codec<T>::GoType(); }
+  static error Read(std::map<std::string, T>& out, const platform::json::Value& in, ReadContext& ctx) {
+    if (in.IsNull()) return nullptr;
+    if (in.kind() != platform::json::Value::Kind::Object) return ctx.TypeError(detail::KindName(in), GoType());
+    for (const auto& [name, value] : in.Members()) {
+      T fresh{};
+      if (error err = Codec<T>::Read(fresh, value, ctx)) return err;
+      out.insert_or_assign(name, std::move(fresh));
+    }
+    return nullptr;
+  }
+  static void Write(const std::map<std::string, T>& v, platform::json::Writer& w) {
+    w.BeginObject();
+    for (const auto& [name, value] : v) {
+      w.Key(name);
+      Codec<T>::Write(value, w);
+    }
+    w.EndObject();
+  }
+  static bool IsEmpty(const std::map<std::string, T>& v) { return v.empty(); }
+  static bool IsAbsent(const std::map<std::string, T>&) { return false; }
+  static error Check(const std::map<std::string, T>&, const CheckContext&) { return nullptr; }
+  // Go's %v of a map: map[name:value ...] in key order.
+  static void Print(const std::map<std::string, T>& v, std::string& out) {
+    out += "map[";
+    bool first = true;
+    for (const auto& [name, value] : v) {
+      if (!first) out += ' ';
+      first = false;
+      out += name;
+      out += ':';
+      Codec<T>::Print(value, out);
     }
     out += ']';
   }
@@ -357,7 +412,7 @@ struct FieldOps {
   static bool Omit(const M& m) { return (R == Rule::O || R == Rule::OStar) && C::IsEmpty(m.*Member); }
   static error Validate(const M& m, const FieldDef<M>& f, const platform::openapi::strfmt::FormatRegistry& formats) {
     const T& v = m.*Member;
-    const CheckContext c{f.FailureName(), f.allowed, formats};
+    const CheckContext c{f.FailureName(), f.allowed, formats, f.index_items};
     switch (R) {
       case Rule::R:
         if (C::IsAbsent(v)) return platform::openapi::validate::Required(f.FailureName(), "body");

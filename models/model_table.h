@@ -44,6 +44,7 @@ struct FieldDef {
   Rule rule = Rule::O;
   const AllowedValueTable* allowed = nullptr;
   std::string_view failure_name;  // name in validation failures when not the key
+  bool index_items = false;       // list items checked against `allowed`, named key.<index>
 
   error (*read)(M&, const platform::json::Value&, ReadContext&) = nullptr;
   void (*write)(const M&, platform::json::Writer&) = nullptr;
@@ -56,6 +57,13 @@ struct FieldDef {
   // Builder steps for the table.
   FieldDef Allowed(const AllowedValueTable& table) && {
     allowed = &table;
+    return std::move(*this);
+  }
+  // A list of texts whose every item must be one of the table's values; a
+  // failing item is named by the key, a dot and its index ("requires.1").
+  FieldDef ItemsAllowed(const AllowedValueTable& table) && {
+    allowed = &table;
+    index_items = true;
     return std::move(*this);
   }
   FieldDef NamedInFailures(std::string_view name_in_failures) && {

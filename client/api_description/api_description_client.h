@@ -1,15 +1,21 @@
 #pragma once
-// The operation client of the API tag's operations.
+// The operation client of the service's API description.
 
 #include <memory>
+#include <optional>
 
 #include "client/operation/client_base.h"
+#include "client/api_description/service_broker_swaggerspec_parameters.h"
+#include "client/api_description/service_broker_swaggerspec_responses.h"
 
 namespace wi::client::api_description {
 
 class Client final : public operation::ClientBase {
  public:
   using ClientBase::ClientBase;
+
+  // Reads the service's API description document; sent without authorisation.
+  WI_OPERATION_METHOD_WITHOUT_AUTH(ServiceBrokerSwaggerspec)
 };
 
 // A client on the transport and the format registry.

@@ -1,15 +1,21 @@
 #pragma once
-// The operation client of the API tag's operations.
+// The operation client of the broker's catalogue of services.
 
 #include <memory>
+#include <optional>
 
 #include "client/operation/client_base.h"
+#include "client/catalog/catalog_get_parameters.h"
+#include "client/catalog/catalog_get_responses.h"
 
 namespace wi::client::catalog {
 
 class Client final : public operation::ClientBase {
  public:
   using ClientBase::ClientBase;
+
+  // Reads the broker's catalogue of services.
+  WI_OPERATION_METHOD(CatalogGet)
 };
 
 // A client on the transport and the format registry.

@@ -1,15 +1,21 @@
 #pragma once
-// The operation client of the API tag's operations.
+// The operation client of the broker's hardware platforms.
 
 #include <memory>
+#include <optional>
 
 #include "client/operation/client_base.h"
+#include "client/hardware_platforms/service_broker_hardwareplatforms_get_parameters.h"
+#include "client/hardware_platforms/service_broker_hardwareplatforms_get_responses.h"
 
 namespace wi::client::hardware_platforms {
 
 class Client final : public operation::ClientBase {
  public:
   using ClientBase::ClientBase;
+
+  // Reads the hardware platforms, keyed by name.
+  WI_OPERATION_METHOD(ServiceBrokerHardwareplatformsGet)
 };
 
 // A client on the transport and the format registry.

@@ -17,6 +17,9 @@
 //     WI_OPERATION_METHOD(ItemsGet)  // Result<std::shared_ptr<ItemsGetOK>> ItemsGet(params, authInfo)
 //   };
 //
+// An operation sent without authorisation is declared with
+// WI_OPERATION_METHOD_WITHOUT_AUTH(Name), whose method takes the parameters only.
+//
 // The method's result follows from the reader's success replies: with one a
 // Result of its record, with several a tuple of one record per success status
 // and the error.
@@ -51,7 +54,8 @@ class ClientBase {
   template <class ReaderT, class ParamsT>
   ReturnsFor<typename ReaderT::Slots> Call(std::optional<ParamsT>&& params, AuthInfo auth) const {
     constexpr const Description& description = ReaderT::kDescription;
-    auto shared_params = std::make_shared<const ParamsT>(params ? std::move(*params) : ParamsT{});
+    auto shared_params =
+        params ? std::make_shared<const ParamsT>(std::move(*params)) : std::make_shared<const ParamsT>();
     platform::openapi::ClientOperation op{
         .ID = std::string(description.id),
         .Method = std::string(description.method),
@@ -81,4 +85,11 @@ class ClientBase {
                                                                 ::wi::client::operation::AuthInfo authInfo) \
       const {                                                                                              \
     return Call<Name##Reader>(std::move(params), std::move(authInfo));                                     \
+  }
+
+// The method of an operation that goes without authorisation: it takes no
+// authorisation writer, and its operation description carries none.
+#define WI_OPERATION_METHOD_WITHOUT_AUTH(Name)                                                              \
+  ::wi::client::operation::ReturnsFor<Name##Reader::Slots> Name(std::optional<Name##Params> params) const { \
+    return Call<Name##Reader>(std::move(params), nullptr);                                                  \
   }

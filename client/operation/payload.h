@@ -10,6 +10,7 @@
 //   static std::string Format(const Held&);           // the %+v form in reply texts
 //   static void WriteJSON(json::Writer&, const T&);   // a request body's JSON form
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,25 @@ struct PayloadTraits<models::FreeValue<Tag>> {
   static error Decode(const platform::json::Value& value, Held& held) { return models::ReadJSON(held, value); }
   static std::string Format(const Held& held) { return models::PrintValue(held); }
   static void WriteJSON(platform::json::Writer& writer, const Held& value) { models::WriteJSON(value, writer); }
+};
+
+// A map model payload (HardwarePlatforms), held by value: no map when the
+// body is empty or null, else one entry per member of the body's object.
+template <class T>
+struct PayloadTraits<std::map<std::string, T>> {
+  using Map = std::map<std::string, T>;
+  using Held = std::optional<Map>;
+  static void MakeEmpty(Held& held) { held.reset(); }
+  static error Decode(const platform::json::Value& value, Held& held) {
+    if (value.IsNull()) return nullptr;
+    Map map;
+    if (error err = models::ReadJSON(map, value)) return err;
+    held = std::move(map);
+    return nullptr;
+  }
+  // Go's %+v of a map: map[name:{Field:value ...}], "map[]" for none.
+  static std::string Format(const Held& held) { return held ? models::PrintValue(*held) : "map[]"; }
+  static void WriteJSON(platform::json::Writer& writer, const Map& value) { models::WriteJSON(value, writer); }
 };
 
 }  // namespace wi::client::operation

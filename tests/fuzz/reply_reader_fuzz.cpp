@@ -13,6 +13,25 @@
 #include "client/w_cloud_images/wcloud_cloudinstances_images_get_responses.h"
 #include "client/w_cloud_images/wcloud_cloudinstances_images_getall_responses.h"
 #include "client/w_cloud_images/wcloud_cloudinstances_images_post_responses.h"
+#include "client/api_description/service_broker_swaggerspec_responses.h"
+#include "client/authentication/service_broker_auth_info_token_responses.h"
+#include "client/authentication/service_broker_auth_login_responses.h"
+#include "client/authentication/service_broker_auth_logout_responses.h"
+#include "client/catalog/catalog_get_responses.h"
+#include "client/hardware_platforms/service_broker_hardwareplatforms_get_responses.h"
+#include "client/iaas_service_broker/service_broker_version_responses.h"
+#include "client/open_stacks/service_broker_openstacks_get_responses.h"
+#include "client/open_stacks/service_broker_openstacks_post_responses.h"
+#include "client/ostrix_service_instances/ostrix_service_instance_get_responses.h"
+#include "client/service_bindings/service_binding_binding_responses.h"
+#include "client/service_bindings/service_binding_get_responses.h"
+#include "client/service_bindings/service_binding_unbinding_responses.h"
+#include "client/service_instances/service_instance_deprovision_responses.h"
+#include "client/service_instances/service_instance_last_operation_get_responses.h"
+#include "client/service_instances/service_instance_provision_responses.h"
+#include "client/service_instances/service_instance_update_responses.h"
+#include "client/w_cloud_instances/wcloud_cloudinstances_get_responses.h"
+#include "client/w_cloud_instances/wcloud_cloudinstances_post_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_delete_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_get_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_getall_responses.h"
@@ -69,6 +88,29 @@ void Read(const openapi::ClientResponse& response) {
   WI_FUZZ_CHECK((IsRecordOf<SuccessRecords>(response, *result) || ...), "only a success status gives a result");
 }
 
+// A reader with any number of success replies: a result is the record of one
+// of them, the one of the reply's status.
+template <class ReaderT>
+void ReadSlots(const openapi::ClientResponse& response) {
+  const ReaderT reader(nullptr);
+  auto result = reader.ReadResponse(response, *openapi::JSONConsumer());
+  if (!result) {
+    WI_FUZZ_CHECK(result.error() != nullptr, "a failed read has an error");
+    WI_FUZZ_CHECK(!result.error()->Error().empty(), "a failed read says why");
+    return;
+  }
+  int records = 0;
+  ReaderT::Slots::ForEach([&]<class Record>() {
+    auto record = std::any_cast<std::shared_ptr<Record>>(&*result);
+    if (record == nullptr) return;
+    ++records;
+    WI_FUZZ_CHECK(response.Code() == Record::kCode, "only a success status gives a result, its own record");
+    WI_FUZZ_CHECK(*record != nullptr, "the result is a record");
+    WI_FUZZ_CHECK(!(*record)->Error().empty(), "a success record prints its text");
+  });
+  WI_FUZZ_CHECK(records == 1, "the result is one of the success records");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -108,5 +150,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Read<keys::WcloudTenantsSshkeysPostReader, keys::WcloudTenantsSshkeysPostOK, keys::WcloudTenantsSshkeysPostCreated>(
       response);
   Read<keys::WcloudTenantsSshkeysPutReader, keys::WcloudTenantsSshkeysPutOK>(response);
+
+  // The broker, service and account operations: a catalogue with its nested
+  // schemas, the map of hardware platforms, free-value payloads, several
+  // success slots.
+  ReadSlots<wi::client::catalog::CatalogGetReader>(response);
+  ReadSlots<wi::client::service_instances::ServiceInstanceProvisionReader>(response);
+  ReadSlots<wi::client::service_instances::ServiceInstanceUpdateReader>(response);
+  ReadSlots<wi::client::service_instances::ServiceInstanceDeprovisionReader>(response);
+  ReadSlots<wi::client::service_instances::ServiceInstanceLastOperationGetReader>(response);
+  ReadSlots<wi::client::service_bindings::ServiceBindingBindingReader>(response);
+  ReadSlots<wi::client::service_bindings::ServiceBindingGetReader>(response);
+  ReadSlots<wi::client::service_bindings::ServiceBindingUnbindingReader>(response);
+  ReadSlots<wi::client::authentication::ServiceBrokerAuthLoginReader>(response);
+  ReadSlots<wi::client::authentication::ServiceBrokerAuthInfoTokenReader>(response);
+  ReadSlots<wi::client::authentication::ServiceBrokerAuthLogoutReader>(response);
+  ReadSlots<wi::client::ostrix_service_instances::OstrixServiceInstanceGetReader>(response);
+  ReadSlots<wi::client::hardware_platforms::ServiceBrokerHardwareplatformsGetReader>(response);
+  ReadSlots<wi::client::iaas_service_broker::ServiceBrokerVersionReader>(response);
+  ReadSlots<wi::client::open_stacks::ServiceBrokerOpenstacksGetReader>(response);
+  ReadSlots<wi::client::open_stacks::ServiceBrokerOpenstacksPostReader>(response);
+  ReadSlots<wi::client::api_description::ServiceBrokerSwaggerspecReader>(response);
+  ReadSlots<wi::client::w_cloud_instances::WcloudCloudinstancesGetReader>(response);
+  ReadSlots<wi::client::w_cloud_instances::WcloudCloudinstancesPostReader>(response);
   return 0;
 }

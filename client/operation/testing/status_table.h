@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "client/operation/testing/wire_service.h"
 #include "platform/errors/error.h"
+#include "platform/openapi/api_error.h"
 
 namespace wi::client::operation::testing {
 
@@ -70,6 +72,122 @@ inline void RunStatusTable(WireService& wire, const StatusTable& table) {
   }
   wire.service.Route(table.method, table.path, tests::support::Reply::Json(418, "{}"));
   EXPECT_TRUE(table.call().starts_with("failure unknown error")) << table.call();
+}
+
+// A finer table, one case per (operation, status), for operations with any
+// number of result slots: what the method returned (which slot is filled and
+// its record's text, or the error and its text), the error's kind, and any
+// body per case.
+struct CallOutcome {
+  int slot = -1;     // index of the filled result slot; -1 for none
+  int filled = 0;    // how many slots are filled
+  std::string text;  // the filled record's text, else the error's
+  error err;
+};
+
+template <class R>
+CallOutcome OutcomeOf(const Result<std::shared_ptr<R>>& result) {
+  CallOutcome out;
+  if (result.has_value()) {
+    out.slot = *result ? 0 : -1;
+    out.filled = *result ? 1 : 0;
+    out.text = *result ? (*result)->Error() : "";
+  } else {
+    out.err = result.error();
+    out.text = out.err ? out.err->Error() : "";
+  }
+  return out;
+}
+
+template <class... T>
+CallOutcome OutcomeOf(const std::tuple<T...>& result) {
+  constexpr std::size_t kSlots = sizeof...(T) - 1;
+  CallOutcome out;
+  out.err = std::get<kSlots>(result);
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (([&] {
+       if (const auto& record = std::get<I>(result)) {
+         ++out.filled;
+         out.slot = static_cast<int>(I);
+         out.text = record->Error();
+       }
+     }()),
+     ...);
+  }
+  (std::make_index_sequence<kSlots>{});
+  if (out.filled == 0 && out.err) out.text = out.err->Error();
+  return out;
+}
+
+// Checks that an error is the reply record R.
+template <class R>
+std::function<bool(const error&)> IsRecord() {
+  return [](const error& err) { return platform::errors::As<R>(err) != nullptr; };
+}
+
+// An undocumented status: the unknown error carrying the status.
+inline std::function<bool(const error&)> IsUnknownError(int status) {
+  return [status](const error& err) {
+    const auto* api = platform::errors::As<platform::openapi::APIError>(err);
+    return api != nullptr && api->Code() == status && api->OperationName() == "unknown error";
+  };
+}
+
+struct StatusCase {
+  StatusCase(std::string name, std::function<CallOutcome()> call, std::string method, std::string path, int status,
+             std::string body, int slot, std::string text, std::function<bool(const error&)> error_is = nullptr)
+      : name(std::move(name)),
+        call(std::move(call)),
+        method(std::move(method)),
+        path(std::move(path)),
+        status(status),
+        body(std::move(body)),
+        slot(slot),
+        text(std::move(text)),
+        error_is(std::move(error_is)) {}
+
+  std::string name;
+  std::function<CallOutcome()> call;
+  std::string method;
+  std::string path;  // as the service sees it, escaped, without the query
+  int status = 200;
+  std::string body;
+  int slot = -1;  // the slot the reply fills; -1 when it comes back as the error
+  // The record's or error's whole text; a text ending in "*" is a prefix (the
+  // part of a success record's text after its payload's name is not fixed).
+  std::string text;
+  std::function<bool(const error&)> error_is;  // for slot -1: what the error must be
+};
+
+inline void ExpectText(const std::string& got, const std::string& want, const std::string& name) {
+  if (!want.empty() && want.back() == '*') {
+    const std::string prefix = want.substr(0, want.size() - 1);
+    EXPECT_EQ(got.substr(0, prefix.size()), prefix) << name;
+  } else {
+    EXPECT_EQ(got, want) << name;
+  }
+}
+
+inline void RunStatusCases(WireService& wire, const std::vector<StatusCase>& cases) {
+  for (const StatusCase& c : cases) {
+    wire.service.Reset();
+    wire.service.Route(c.method, c.path, tests::support::Reply::Json(c.status, c.body));
+    const CallOutcome out = c.call();
+    const std::string name = c.name + " answered " + std::to_string(c.status);
+    EXPECT_EQ(wire.service.Requests().size(), 1u) << name;
+    if (c.slot >= 0) {
+      EXPECT_EQ(out.err, nullptr) << name << ": " << out.text;
+      EXPECT_EQ(out.filled, 1) << name;
+      EXPECT_EQ(out.slot, c.slot) << name;
+    } else {
+      EXPECT_EQ(out.filled, 0) << name;
+      ASSERT_NE(out.err, nullptr) << name;
+      if (c.error_is) {
+        EXPECT_TRUE(c.error_is(out.err)) << name << ": " << out.text;
+      }
+    }
+    ExpectText(out.text, c.text, name);
+  }
 }
 
 }  // namespace wi::client::operation::testing

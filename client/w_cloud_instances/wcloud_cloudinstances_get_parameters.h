@@ -1,0 +1,15 @@
+#pragma once
+// The parameters of wcloud.cloudinstances.get (reads a cloud instance).
+
+#include <optional>
+#include <string>
+
+#include "client/operation/params.h"
+
+namespace wi::client::w_cloud_instances {
+
+#define WI_WCLOUD_CLOUDINSTANCES_GET_PARAMS(X) X(Path, std::string, CloudInstanceID, "cloud_instance_id")
+WI_OPERATION_PARAMS(WcloudCloudinstancesGetParams, WI_WCLOUD_CLOUDINSTANCES_GET_PARAMS)
+#undef WI_WCLOUD_CLOUDINSTANCES_GET_PARAMS
+
+}  // namespace wi::client::w_cloud_instances

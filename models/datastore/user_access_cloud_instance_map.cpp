@@ -1,0 +1,55 @@
+#include "models/datastore/user_access_cloud_instance_map.h"
+
+#include <mutex>
+#include <string_view>
+
+#include "platform/json/reader.h"
+
+namespace wi::models::datastore {
+namespace {
+
+constexpr std::string_view kUserAccessRoles = R"(["user-admin","user-readonly","service-admin","service-readonly"])";
+
+struct Table {
+  std::once_flag once;
+  std::vector<std::string> values;
+  error failure;
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+}  // namespace
+
+error InitUserAccessRoles() {
+  Table& table = TheTable();
+  std::call_once(table.once, [&table] {
+    auto parsed = platform::json::Parse(kUserAccessRoles);
+    if (!parsed) {
+      table.failure = platform::errors::Wrap("user access roles: ", parsed.error());
+      return;
+    }
+    if (parsed->kind() != platform::json::Value::Kind::Array) {
+      table.failure = platform::errors::New("user access roles: not a JSON array");
+      return;
+    }
+    for (const auto& item : parsed->Items()) {
+      if (item.kind() != platform::json::Value::Kind::String) {
+        table.failure = platform::errors::New("user access roles: not a list of strings");
+        table.values.clear();
+        return;
+      }
+      table.values.push_back(item.Text());
+    }
+  });
+  return table.failure;
+}
+
+const std::vector<std::string>& UserAccessRoles() {
+  (void)InitUserAccessRoles();
+  return TheTable().values;
+}
+
+}  // namespace wi::models::datastore
