@@ -4,12 +4,20 @@
 # wi_<name> and, when the folder has *_test.cpp files, a GoogleTest executable
 # wi_<name>_tests registered with CTest. The include root is the source tree,
 # so headers are included by their path from the top ("platform/json/writer.h").
+#
+# Operating-system sides: foo_windows.cpp is built for Windows only and takes
+# the place of foo.cpp there; foo_posix.cpp is built everywhere but Windows.
+# Tests are built when BUILD_TESTING is on (the Windows cross-build turns it off).
 function(wi_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   if(tests)
     list(REMOVE_ITEM sources ${tests})
+  endif()
+  wi_select_os_sources(sources)
+  if(NOT BUILD_TESTING)
+    set(tests "")
   endif()
   set(target wi_${name})
   if(sources)
@@ -44,4 +52,22 @@ function(wi_compile_failure_test name source regex)
            COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${target})
   set_tests_properties(compile_failure_${name} PROPERTIES
     PASS_REGULAR_EXPRESSION "${regex}" RESOURCE_LOCK build_tree TIMEOUT 300)
+endfunction()
+
+# Keeps in the list variable `var` the sources of the operating system being built for.
+function(wi_select_os_sources var)
+  set(selected "")
+  foreach(source IN LISTS ${var})
+    get_filename_component(stem "${source}" NAME_WE)
+    get_filename_component(dir "${source}" DIRECTORY)
+    if(WIN32)
+      if(stem MATCHES "_posix$" OR EXISTS "${dir}/${stem}_windows.cpp")
+        continue()
+      endif()
+    elseif(stem MATCHES "_windows$")
+      continue()
+    endif()
+    list(APPEND selected "${source}")
+  endforeach()
+  set(${var} "${selected}" PARENT_SCOPE)
 endfunction()
