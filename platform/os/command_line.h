@@ -11,4 +11,9 @@ namespace wi::platform::os {
 // outside it, so they are taken from the wide command line instead.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
+// The base name of the program as it was started (its name in the command
+// line's first word: "wendric-iaas", on Windows "wendric-iaas.exe"); empty
+// when the system does not tell.
+std::string ProgramBaseName();
+
 }  // namespace wi::platform::os

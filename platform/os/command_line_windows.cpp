@@ -42,4 +42,15 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return args;
 }
 
+std::string ProgramBaseName() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return "";
+  std::wstring_view first = count > 0 ? wide[0] : L"";
+  const std::size_t slash = first.find_last_of(L"\\/");
+  std::string name = Narrow(slash == std::wstring_view::npos ? first : first.substr(slash + 1));
+  LocalFree(wide);
+  return name;
+}
+
 }  // namespace wi::platform::os
