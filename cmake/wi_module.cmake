@@ -7,7 +7,9 @@
 #
 # Operating-system sides: foo_windows.cpp is built for Windows only and takes
 # the place of foo.cpp there; foo_posix.cpp is built everywhere but Windows.
-# Tests are built when BUILD_TESTING is on (the Windows cross-build turns it off).
+# The tests of Windows are the *_windows_test.cpp files, and only they are
+# built there (the others rely on POSIX). Tests are built when BUILD_TESTING
+# is on.
 function(wi_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -16,6 +18,7 @@ function(wi_module name)
     list(REMOVE_ITEM sources ${tests})
   endif()
   wi_select_os_sources(sources)
+  wi_select_os_tests(tests)
   if(NOT BUILD_TESTING)
     set(tests "")
   endif()
@@ -31,6 +34,10 @@ function(wi_module name)
   endif()
   if(tests)
     add_executable(${target}_tests ${tests})
+    # The Windows tests need the module alone; the test helpers are POSIX programs.
+    if(WIN32)
+      set(ARG_TEST_DEPS "")
+    endif()
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${target}_tests)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300
@@ -68,6 +75,18 @@ function(wi_select_os_sources var)
       continue()
     endif()
     list(APPEND selected "${source}")
+  endforeach()
+  set(${var} "${selected}" PARENT_SCOPE)
+endfunction()
+
+# Keeps in the list variable `var` the tests of the operating system being built for.
+function(wi_select_os_tests var)
+  set(selected "")
+  foreach(test IN LISTS ${var})
+    get_filename_component(stem "${test}" NAME_WE)
+    if((WIN32 AND stem MATCHES "_windows_test$") OR (NOT WIN32 AND NOT stem MATCHES "_windows_test$"))
+      list(APPEND selected "${test}")
+    endif()
   endforeach()
   set(${var} "${selected}" PARENT_SCOPE)
 endfunction()

@@ -10,6 +10,10 @@ if(NOT WI_HOST_HEADERS)
 endif()
 
 find_package(Threads REQUIRED)
+# GoogleTest, cross-built too, for the Windows tests of the 64-bit twin.
+if(BUILD_TESTING)
+  find_package(GTest REQUIRED CONFIG)
+endif()
 
 function(wi_imported_library target library)
   cmake_parse_arguments(ARG "" "" "INCLUDES;DEFINES;LINKS" ${ARGN})

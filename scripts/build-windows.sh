@@ -17,7 +17,7 @@ jobs=$(nproc)
 
 packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-  cmake ninja-build g++ zlib1g-dev dpkg-dev perl python3 unicode-data nlohmann-json3-dev
+  cmake ninja-build g++ zlib1g-dev dpkg-dev perl python3 unicode-data nlohmann-json3-dev googletest
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -31,11 +31,24 @@ if ((${#missing[@]})); then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
 
-cache=${WI_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wendric-iaas/windows}
-# The recipe below is part of the cache key: changing it rebuilds the libraries.
-recipe=$(sed -n '/^# --- recipe ---$/,/^# --- end of recipe ---$/p' "$0" | sha256sum | cut -c1-12)
+if [ -n "${WI_WINDOWS_CACHE:-}" ]; then
+  cache=$WI_WINDOWS_CACHE
+elif [ -n "${XDG_CACHE_HOME:-}" ] || [ -n "${HOME:-}" ]; then
+  cache=${XDG_CACHE_HOME:-$HOME/.cache}/wendric-iaas/windows
+else
+  cache=$root/build-windows/cache
+fi
+# The recipe below and the toolchain files are the cache key: changing them
+# rebuilds the libraries.
+recipe=$(cat <(sed -n '/^# --- recipe ---$/,/^# --- end of recipe ---$/p' "$0") cmake/mingw*.cmake |
+  sha256sum | cut -c1-12)
 deps_root=$cache/deps-$recipe
 mkdir -p "$cache"
+# Two builds at once on one machine share the cache: one fills it, the other waits.
+exec 9>"$cache/.lock"
+flock 9
+# Libraries of earlier recipes are not used again.
+find "$cache" -mindepth 1 -maxdepth 1 -name 'deps-*' ! -name "deps-$recipe" -exec rm -rf {} +
 
 # The URI and suite of the configured Debian source, for the private deb-src line.
 debian_source() {
@@ -58,7 +71,9 @@ fetch_sources() {
   mkdir -p "$src/apt/lists/partial" "$src/apt/cache/archives/partial"
   debian_source >"$src/apt/sources.list"
   local apt=(apt-get -q -o "Dir::Etc::SourceList=$src/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o "Dir::State::Lists=$src/apt/lists" -o "Dir::Cache=$src/apt/cache" -o APT::Sandbox::User=root)
+    -o "Dir::State::Lists=$src/apt/lists" -o "Dir::Cache=$src/apt/cache")
+  # apt's download user could not write into a private folder of root's.
+  [ "$(id -u)" -ne 0 ] || apt+=(-o APT::Sandbox::User=root)
   "${apt[@]}" update >/dev/null
   (cd "$src" && "${apt[@]}" source --download-only re2 utf8proc curl >/dev/null)
   for dsc in "$src"/*.dsc; do
@@ -98,6 +113,10 @@ build_dependencies() {
     -DUSE_NGHTTP2=OFF -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DCURL_DISABLE_LDAP=ON -DHTTP_ONLY=ON \
     -DBUILD_CURL_EXE=OFF -DCURL_STATICLIB=ON -DENABLE_MANUAL=OFF \
     -DCURL_ZLIB=ON -DZLIB_INCLUDE_DIR="/usr/$triple/include" -DZLIB_LIBRARY="/usr/$triple/lib/libz.a"
+  # The Windows tests run on the 64-bit twin only.
+  if [ "$arch" = x86_64 ]; then
+    build_library "$arch" googletest /usr/src/googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+  fi
 }
 # --- end of recipe ---
 
@@ -114,11 +133,17 @@ build_program() {
   fi
   mkdir -p "$out/host-headers"
   ln -sfn /usr/include/nlohmann "$out/host-headers/nlohmann"
+  # The 64-bit twin also builds the Windows tests, which CTest runs under wine64.
+  local tests=(-DBUILD_TESTING=OFF) targets=(--target wendric-iaas)
+  if [ "$arch" = x86_64 ]; then
+    tests=(-DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64)
+    targets=()
+  fi
   WI_WINDOWS_DEPS=$deps_root/$arch cmake -S "$root" -B "$out" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DWI_WINDOWS_DEPS="$deps_root/$arch" \
-    -DWI_HOST_HEADERS="$out/host-headers" -DWI_HOST_EMBED_FILES="$embed" -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$out" -j "$jobs" --target wendric-iaas
+    -DWI_HOST_HEADERS="$out/host-headers" -DWI_HOST_EMBED_FILES="$embed" "${tests[@]}" >/dev/null
+  cmake --build "$out" -j "$jobs" "${targets[@]}"
 }
 
 # The program must be a console program of the right machine that needs no DLL

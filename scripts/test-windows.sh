@@ -31,9 +31,9 @@ unset DISPLAY WAYLAND_DISPLAY
 trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 if [ ! -f "$WINEPREFIX/.ready" ]; then
   rm -rf "$WINEPREFIX"
-  "$wine" wineboot -i >/dev/null 2>&1
-  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null 2>&1
-  "$wineserver" -w
+  timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1
+  timeout 120 "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null 2>&1
+  timeout 120 "$wineserver" -w
   touch "$WINEPREFIX/.ready"
 fi
 
@@ -41,7 +41,9 @@ fi
 # persistent server, and wine's background services started now with their
 # output going nowhere (started by a test's run they would hold its pipes open).
 "$wineserver" -p
-"$wine" wineboot </dev/null >/dev/null 2>&1
+timeout 300 "$wine" wineboot </dev/null >/dev/null 2>&1
+# The Windows tests of platform/ (CTest starts them through wine64).
+ctest --test-dir build-windows/x86_64 --output-on-failure -j "$(nproc)"
 WI_BINARY_DIR=$root/build WI_SOURCE_DIR=$root WI_WINE=$wine \
   WI_WINDOWS_PROGRAM=$root/build-windows/x86_64/wendric-iaas.exe \
   build/tests/windows/wi_windows_e2e
