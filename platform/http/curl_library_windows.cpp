@@ -22,6 +22,7 @@ CurlLibrary Linked() {
   curl.slist_free_all = curl_slist_free_all;
   curl.share_init = curl_share_init;
   curl.share_setopt = curl_share_setopt;
+  curl.share_cleanup = curl_share_cleanup;
   return curl;
 }
 
