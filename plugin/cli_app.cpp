@@ -17,12 +17,6 @@ constexpr int kUsageErrorStatus = 1;
 
 namespace {
 
-// A table entry whose command this build does not implement fails rather than
-// report success for work it did not do.
-error NotAvailable(sdk::ostrix::terminal::UI& ui, sdk::plugin::PluginContext&, const platform::cli::ParsedCommandLine&) {
-  return utils::FailWithError(i18n::T("This command is not available in this version of the plug-in."), ui);
-}
-
 // Calls f with every entry of the table, subcommands in place.
 template <class F>
 void ForEachEntry(const std::vector<Command>& entries, F&& f) {
@@ -45,7 +39,8 @@ platform::cli::App GetCliApp(sdk::plugin::PluginContext& context, sdk::ostrix::t
   const std::map<std::string, CommandAction>& bindings = CommandBindings();
   ForEachEntry(metadata::commandTable(), [&](const Command& entry) {
     auto bound = bindings.find(entry.Name);
-    CommandAction action = bound != bindings.end() ? bound->second : CommandAction(NotAvailable);
+    if (bound == bindings.end()) return;  // every entry is bound (plugin/cli_app_test.cpp)
+    CommandAction action = bound->second;
     actions[entry.Name] = [&context, &ui, action](const platform::cli::ParsedCommandLine& line) -> error {
       if (error failed = PreChecktRequirement(context, ui)) return failed;
       return action(ui, context, line);

@@ -49,24 +49,6 @@ TEST(CliAppTest, EveryTableEntryIsAnApplicationCommandWithAnAction) {
   EXPECT_EQ(commands, names);
 }
 
-TEST(CliAppTest, AnUnboundEntryFailsAsNotAvailable) {
-  const std::set<std::string> names = TableNames();
-  utils::testing::FakeContext context;
-  for (const std::string& name : names) {
-    if (CommandBindings().contains(name)) continue;
-    utils::testing::CapturedUI ui;
-    platform::cli::App app = GetCliApp(context, ui.ui());
-    std::ostringstream out;
-    app.Writer = &out;
-    int status = -1;
-    auto saved = platform::cli::OsExiter();
-    platform::cli::OsExiter() = [&status](int s) { status = s; };
-    (void)app.Run({"wendric-iaas", name});
-    platform::cli::OsExiter() = saved;
-    EXPECT_EQ(status, 1) << name;
-    EXPECT_EQ(ui.Out(), "FAILED\nThis command is not available in this version of the plug-in.\n\n") << name;
-  }
-}
 
 }  // namespace
 }  // namespace wi::plugin

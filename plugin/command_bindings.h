@@ -17,8 +17,8 @@ namespace wi::plugin {
 using CommandAction = std::function<error(sdk::ostrix::terminal::UI&, sdk::plugin::PluginContext&,
                                           const platform::cli::ParsedCommandLine&)>;
 
-// The action bound to each command name of the table that this build
-// implements. A table entry without one fails with "not available" (GetCliApp).
+// The action bound to each command name of the table; every entry of the
+// table has one.
 const std::map<std::string, CommandAction>& CommandBindings();
 
 }  // namespace wi::plugin

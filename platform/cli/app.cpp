@@ -6,6 +6,7 @@
 
 #include "platform/cli/flag_parser.h"
 #include "platform/cli/help.h"
+#include "platform/os/command_line.h"
 #include "platform/text/template/value.h"
 
 namespace wi::platform::cli {
@@ -17,13 +18,7 @@ bool Command::HasName(std::string_view name) const {
   return std::find(Aliases.begin(), Aliases.end(), name) != Aliases.end();
 }
 
-std::string ExecutableBaseName() {
-#if defined(__GLIBC__)
-  return program_invocation_short_name != nullptr ? program_invocation_short_name : "";
-#else
-  return "";
-#endif
-}
+std::string ExecutableBaseName() { return os::ProgramBaseName(); }
 
 namespace {
 

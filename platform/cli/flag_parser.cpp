@@ -40,9 +40,15 @@ bool IsDecimalNotation(std::string_view text) {
 
 // Reads decimal notation independently of the process locale.
 double ReadNumber(const std::string& text, bool& overflow) {
+#ifdef _WIN32
+  static const _locale_t c_locale = _create_locale(LC_ALL, "C");
+  errno = 0;
+  const double value = _strtod_l(text.c_str(), nullptr, c_locale);
+#else
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   errno = 0;
   const double value = strtod_l(text.c_str(), nullptr, c_locale);
+#endif
   overflow = errno == ERANGE && std::isinf(value);
   return value;
 }

@@ -1,7 +1,11 @@
 #include "platform/http/proxy.h"
 #include "platform/text/ascii/ascii.h"
 
+#ifdef _WIN32
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
+#endif
 
 #include <array>
 #include <charconv>

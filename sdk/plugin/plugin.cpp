@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/os/command_line.h"
 #include "platform/os/exit.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
@@ -30,9 +31,7 @@ void WriteStdout(std::string_view bytes) {
 }  // namespace
 
 void Start(Plugin& plugin, int argc, char** argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  StartWithArgs(plugin, args);
+  StartWithArgs(plugin, platform::os::CommandLineArguments(argc, argv));
 }
 
 void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/os/user_locale.h"
+
 namespace wi::plugin::i18n::detection {
 
 std::string LocaleFromPosixEnvironment(const EnvLookup& lookup) {
@@ -42,7 +44,18 @@ std::string PosixDetector::DetectLocale() const { return LocaleFromPosixEnvironm
 
 std::string PosixDetector::DetectLanguage() const { return LanguageOfLocale(DetectLocale()); }
 
+WindowsDetector::WindowsDetector(std::function<std::string()> locale_name) : locale_name_(std::move(locale_name)) {}
+
+std::string WindowsDetector::DetectLocale() const { return LocaleFromWindowsLocaleName(locale_name_()); }
+
+std::string WindowsDetector::DetectLanguage() const { return LanguageOfLocale(DetectLocale()); }
+
 const Detector& OperatingSystemDetector() {
+  if (platform::os::WindowsUserLocaleName()) {
+    static const WindowsDetector windows_detector(
+        [] { return platform::os::WindowsUserLocaleName().value_or(std::string()); });
+    return windows_detector;
+  }
   static const PosixDetector detector([](std::string_view name) -> std::optional<std::string> {
     const char* v = std::getenv(std::string(name).c_str());
     if (v == nullptr) return std::nullopt;

@@ -43,7 +43,19 @@ class PosixDetector final : public Detector {
   EnvLookup lookup_;
 };
 
-// The detector of the running system (POSIX: the process environment).
+// A detector over the Windows user locale name that locale_name gives.
+class WindowsDetector final : public Detector {
+ public:
+  explicit WindowsDetector(std::function<std::string()> locale_name);
+  std::string DetectLocale() const override;
+  std::string DetectLanguage() const override;
+
+ private:
+  std::function<std::string()> locale_name_;
+};
+
+// The detector of the running system: on Windows the user's locale name, on
+// POSIX the process environment.
 const Detector& OperatingSystemDetector();
 
 }  // namespace wi::plugin::i18n::detection

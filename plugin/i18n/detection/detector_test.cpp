@@ -44,5 +44,15 @@ TEST(WindowsLocaleName, KeptInTheDetectorsForm) {
   EXPECT_EQ(LanguageOfLocale("zh-Hant-TW"), "zh");
 }
 
+TEST(WindowsDetector, AsksForTheNameOnEveryDetection) {
+  std::string name = "de-DE";
+  WindowsDetector d([&name] { return name; });
+  EXPECT_EQ(d.DetectLocale(), "de-DE");
+  EXPECT_EQ(d.DetectLanguage(), "de");
+  name = "!x-sys-default-locale";
+  EXPECT_EQ(d.DetectLocale(), "");
+  EXPECT_EQ(d.DetectLanguage(), "");
+}
+
 }  // namespace
 }  // namespace wi::plugin::i18n::detection

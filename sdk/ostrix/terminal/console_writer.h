@@ -3,8 +3,8 @@
 // sequences themselves, so the bytes, escape sequences included, pass through unchanged; the
 // Windows side turns them into console attributes when the stream is a console.
 
-#include "platform/io/file_descriptor_writer.h"
 #include "platform/io/writer.h"
+#include "platform/term/console_stream.h"
 
 namespace wi::sdk::ostrix::terminal {
 
@@ -15,7 +15,7 @@ class ConsoleWriter final : public platform::io::Writer {
   int FileDescriptor() const override { return stream_.FileDescriptor(); }
 
  private:
-  platform::io::FileDescriptorWriter stream_;
+  platform::term::ConsoleStream stream_;
 };
 
 }  // namespace wi::sdk::ostrix::terminal

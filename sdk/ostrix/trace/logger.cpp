@@ -1,6 +1,5 @@
 #include "sdk/ostrix/trace/logger.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/os/append_file.h"
 #include "platform/os/files.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/terminal/standard_streams.h"
@@ -63,7 +63,7 @@ std::string Lower(std::string_view text) {
 // The printer of NewFileLogger, both a Printer and a PrinterCloser.
 std::shared_ptr<loggerImpl> FileLogger(std::string_view path) {
   const std::string file(path);
-  int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  int fd = platform::os::OpenAppendFile(file, 0600);
   if (fd >= 0) {
     auto file = std::make_shared<AppendFile>(fd);
     return std::make_shared<loggerImpl>(file, file);

@@ -4,17 +4,18 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/os/local_time.h"
+
 namespace wi::sdk::ostrix::trace {
 
 std::string FormatRFC3339Local(std::chrono::system_clock::time_point time) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(
       std::chrono::floor<std::chrono::seconds>(time));
-  std::tm local{};
-  ::localtime_r(&seconds, &local);
+  const platform::os::LocalTime local = platform::os::ToLocalTime(seconds);
   char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local.fields);
   std::string out(stamp);
-  const long offset = local.tm_gmtoff;
+  const long offset = local.utc_offset;
   if (offset == 0) return out + "Z";
   const long minutes = std::labs(offset) / 60;
   char zone[48];

@@ -1,0 +1,14 @@
+#pragma once
+// Opening a file for appending, as log files are.
+
+#include <string>
+#include <sys/types.h>
+
+namespace wi::platform::os {
+
+// Opens the file for reading and appending, creating it with the mode (less
+// the umask) when it does not exist; the descriptor is not inherited by child
+// processes and writes bytes unchanged. -1 with errno set on failure.
+int OpenAppendFile(const std::string& path, mode_t mode);
+
+}  // namespace wi::platform::os

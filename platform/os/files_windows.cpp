@@ -1,0 +1,260 @@
+// Files and folders on Windows. Paths are UTF-8 and go through the wide API.
+// The system's error codes are turned into the errno values PathError holds, so
+// IsNotExist and IsExist work the same on both sides. A mode without group and
+// other bits (0600, 0700) becomes a protected access list for the owner and the
+// system alone, the nearest Windows has to it.
+
+#include "platform/os/files.h"
+
+// windows.h first: the other system headers rely on its types.
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "platform/os/path.h"
+#include "platform/os/wide_text_windows.h"
+
+namespace wi::platform::os {
+namespace {
+
+int ErrnoOf(DWORD code) {
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_PATHNAME:
+      return ENOENT;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return EACCES;
+    case ERROR_DIRECTORY:
+      return ENOTDIR;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ENAMETOOLONG;
+    case ERROR_INVALID_NAME:
+    case ERROR_INVALID_PARAMETER:
+      return EINVAL;
+    default:
+      return EIO;
+  }
+}
+
+int LastErrno() { return ErrnoOf(GetLastError()); }
+
+// An owner-only security descriptor when the mode asks for one; released on destruction.
+class OwnerOnly {
+ public:
+  OwnerOnly(mode_t mode, bool folder) {
+    if ((mode & 077) != 0) return;
+    const wchar_t* text = folder ? L"D:P(A;OICI;FA;;;OW)(A;OICI;FA;;;SY)" : L"D:P(A;;FA;;;OW)(A;;FA;;;SY)";
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, &descriptor_, nullptr)) {
+      descriptor_ = nullptr;  // left to the folder's inherited access
+      return;
+    }
+    attributes_.nLength = sizeof attributes_;
+    attributes_.lpSecurityDescriptor = descriptor_;
+    attributes_.bInheritHandle = FALSE;
+  }
+  ~OwnerOnly() {
+    if (descriptor_ != nullptr) LocalFree(descriptor_);
+  }
+  OwnerOnly(const OwnerOnly&) = delete;
+  OwnerOnly& operator=(const OwnerOnly&) = delete;
+  SECURITY_ATTRIBUTES* Attributes() { return descriptor_ != nullptr ? &attributes_ : nullptr; }
+
+ private:
+  PSECURITY_DESCRIPTOR descriptor_ = nullptr;
+  SECURITY_ATTRIBUTES attributes_{};
+};
+
+int WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return LastErrno();
+    bytes.remove_prefix(written);
+  }
+  return 0;
+}
+
+std::string BaseName(std::string_view path) {
+  std::size_t last = path.find_last_of("\\/");
+  return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}
+
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(Widen(path).c_str()); }
+
+bool IsFolder(DWORD attributes) {
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The existing file's access list goes to the new one, as the mode does on POSIX;
+// best effort, like keeping the owner there.
+void CopyAccess(const std::string& from, HANDLE to) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  std::wstring wide = Widen(from);
+  if (GetNamedSecurityInfoW(wide.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                            nullptr, &descriptor) != ERROR_SUCCESS) {
+    return;
+  }
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  SECURITY_INFORMATION what = DACL_SECURITY_INFORMATION;
+  if (GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED) != 0) {
+    what |= PROTECTED_DACL_SECURITY_INFORMATION;
+  }
+  (void)SetSecurityInfo(to, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
+  LocalFree(descriptor);
+}
+
+// Writes and flushes the bytes to a new, unguessably named file beside the
+// target; on failure nothing is left behind.
+Result<std::string> WriteTemp(const std::string& target, std::string_view bytes, mode_t mode, bool keep_access) {
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  const std::string folder = DirName(target);
+  const std::string stem = "." + BaseName(target) + ".tmp-";
+  OwnerOnly security(mode, false);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
+    const std::string path = JoinPath({folder, stem + suffix});
+    const std::wstring wide = Widen(path);
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE | WRITE_DAC, 0, keep_access ? nullptr : security.Attributes(),
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      const DWORD code = GetLastError();
+      if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) continue;
+      return errors::Fail(NewPathError("create temporary file for", target, ErrnoOf(code)));
+    }
+    if (keep_access) CopyAccess(target, file);
+    std::string op = "write";
+    int code = WriteAll(file, bytes);
+    if (code == 0 && !FlushFileBuffers(file)) {
+      code = LastErrno();
+      op = "sync";
+    }
+    if (!CloseHandle(file) && code == 0) {
+      code = LastErrno();
+      op = "close";
+    }
+    if (code != 0) {
+      DeleteFileW(wide.c_str());
+      return errors::Fail(NewPathError(op, target, code));
+    }
+    return path;
+  }
+  return errors::Fail(NewPathError("create temporary file for", target, EEXIST));
+}
+
+}  // namespace
+
+PathError::PathError(std::string op, std::string path, int code)
+    : op_(std::move(op)), path_(std::move(path)), code_(code) {}
+
+std::string PathError::Error() const { return op_ + " " + path_ + ": " + std::strerror(code_); }
+
+error NewPathError(std::string op, std::string path, int code) {
+  return std::make_shared<PathError>(std::move(op), std::move(path), code);
+}
+
+bool IsNotExist(const error& err) {
+  const auto* path_error = errors::As<PathError>(err);
+  return path_error != nullptr && path_error->Code() == ENOENT;
+}
+
+bool IsExist(const error& err) {
+  const auto* path_error = errors::As<PathError>(err);
+  return path_error != nullptr && path_error->Code() == EEXIST;
+}
+
+bool Exists(std::string_view path) { return Attributes(std::string(path)) != INVALID_FILE_ATTRIBUTES; }
+
+Result<std::string> ReadFile(std::string_view path_view) {
+  const std::string path(path_view);
+  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return errors::Fail(NewPathError("open", path, LastErrno()));
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+      const int code = LastErrno();
+      CloseHandle(file);
+      return errors::Fail(NewPathError("read", path, code));
+    }
+    if (got == 0) break;
+    content.append(buffer, got);
+  }
+  CloseHandle(file);
+  return content;
+}
+
+error MkdirAll(std::string_view path_view, mode_t mode) {
+  const std::string path = CleanPath(path_view);
+  const DWORD attributes = Attributes(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (IsFolder(attributes)) return nullptr;
+    return NewPathError("mkdir", path, ENOTDIR);
+  }
+  const std::string parent = DirName(path);
+  if (parent != path && parent != "." && parent != std::string(1, kPathSeparator)) {
+    if (error err = MkdirAll(parent, mode)) return err;
+  }
+  OwnerOnly security(mode, true);
+  if (!CreateDirectoryW(Widen(path).c_str(), security.Attributes())) {
+    const int code = LastErrno();
+    // Made meanwhile by someone else: fine when it is a folder.
+    if (code == EEXIST && IsFolder(Attributes(path))) return nullptr;
+    return NewPathError("mkdir", path, code);
+  }
+  return nullptr;
+}
+
+error WriteFileAtomic(std::string_view path_view, std::string_view bytes, mode_t new_mode) {
+  const std::string target(path_view);
+  const DWORD attributes = Attributes(target);
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (IsFolder(attributes)) return NewPathError("open", target, EISDIR);
+  auto temp = WriteTemp(target, bytes, new_mode, exists);
+  if (!temp) return temp.error();
+  const std::wstring wide_temp = Widen(*temp);
+  if (!MoveFileExW(wide_temp.c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const int code = LastErrno();
+    DeleteFileW(wide_temp.c_str());
+    return NewPathError("rename", target, code);
+  }
+  return nullptr;
+}
+
+error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mode_t mode) {
+  const std::string target(path_view);
+  if (Exists(target)) return NewPathError("create", target, EEXIST);
+  auto temp = WriteTemp(target, bytes, mode, false);
+  if (!temp) return temp.error();
+  // A move without the replace flag makes the whole file appear at once and
+  // fails when the name is taken.
+  const std::wstring wide_temp = Widen(*temp);
+  if (MoveFileExW(wide_temp.c_str(), Widen(target).c_str(), MOVEFILE_WRITE_THROUGH)) return nullptr;
+  const int code = LastErrno();
+  DeleteFileW(wide_temp.c_str());
+  return NewPathError("create", target, code);
+}
+
+}  // namespace wi::platform::os

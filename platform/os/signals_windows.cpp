@@ -1,0 +1,64 @@
+// Windows has no SIGPIPE or SIGXFSZ: a failed write already comes back as an
+// error. An interrupt arrives as a console control event on a thread of its
+// own; the handler removes the registered files and lets the default handling
+// end the process.
+#include "platform/os/signals.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "platform/os/wide_text_windows.h"
+
+namespace wi::platform::os {
+namespace {
+
+constexpr int kSlots = 8;
+
+struct Slot {
+  std::atomic<bool> claimed{false};
+  std::atomic<bool> armed{false};
+  std::wstring path;
+  std::string utf8;
+};
+
+Slot slots[kSlots];
+
+BOOL WINAPI RemoveOnInterrupt(DWORD) {
+  for (Slot& slot : slots) {
+    if (slot.armed.load()) DeleteFileW(slot.path.c_str());
+  }
+  return FALSE;  // the next handler, in the end the default one, ends the process
+}
+
+}  // namespace
+
+void IgnoreWriteSignals() {}
+
+bool RegisterTemporaryFile(std::string_view path) {
+  static std::once_flag installed;
+  std::call_once(installed, [] { SetConsoleCtrlHandler(RemoveOnInterrupt, TRUE); });
+  for (Slot& slot : slots) {
+    bool expected = false;
+    if (!slot.claimed.compare_exchange_strong(expected, true)) continue;
+    slot.path = Widen(path);
+    slot.utf8 = std::string(path);
+    slot.armed.store(true);
+    return true;
+  }
+  return false;
+}
+
+void ForgetTemporaryFile(std::string_view path) {
+  for (Slot& slot : slots) {
+    if (slot.armed.load() && slot.utf8 == path) {
+      slot.armed.store(false);
+      slot.claimed.store(false);
+      return;
+    }
+  }
+}
+
+}  // namespace wi::platform::os

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Windows programs (scripts/build-windows.sh) and runs the 64-bit
+# twin under wine64 against the local HTTPS test service and proxy, beside the
+# Linux program (build/, which this script builds when it is missing). The
+# 32-bit program cannot run here: this machine's kernel does not execute 32-bit
+# code, so it is built and checked (PE header, imports) but not run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/build-windows.sh
+
+if ! dpkg-query -W -f='${Status}' wine64 2>/dev/null | grep -q 'install ok installed'; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends wine64 </dev/null
+fi
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+
+[ -d build ] || bash scripts/build.sh
+cmake --build build -j "$(nproc)" --target wendric-iaas wi_windows_e2e
+
+# wine's own settings: a prefix of ours, no debugger on a crash (it would write
+# its report onto standard output), no display, no Mono or Gecko installer.
+export WINEPREFIX=$root/build-windows/wine-prefix
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
+if [ ! -f "$WINEPREFIX/.ready" ]; then
+  rm -rf "$WINEPREFIX"
+  timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1
+  timeout 120 "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null 2>&1
+  timeout 120 "$wineserver" -w
+  touch "$WINEPREFIX/.ready"
+fi
+
+# One wine session for all the runs rather than one started for each: a
+# persistent server, and wine's background services started now with their
+# output going nowhere (started by a test's run they would hold its pipes open).
+"$wineserver" -p
+timeout 300 "$wine" wineboot </dev/null >/dev/null 2>&1
+# The Windows tests of platform/ (CTest starts them through wine64).
+ctest --test-dir build-windows/x86_64 --output-on-failure -j "$(nproc)"
+WI_BINARY_DIR=$root/build WI_SOURCE_DIR=$root WI_WINE=$wine \
+  WI_WINDOWS_PROGRAM=$root/build-windows/x86_64/wendric-iaas.exe \
+  build/tests/windows/wi_windows_e2e
