@@ -1,25 +1,14 @@
 #include "plugin/commands/compute/labels.h"
 
-#include <mutex>
-
 #include "plugin/i18n/i18n.h"
+#include "plugin/utils/translated_once.h"
 
 namespace wi::plugin::commands::compute {
 namespace {
 
-Labels& Current() {
-  static Labels labels;
-  return labels;
-}
-
-std::once_flag& InitOnce() {
-  static std::once_flag once;
-  return once;
-}
-
-void Translate() {
+Labels Translate() {
   using i18n::T;
-  Labels& l = Current();
+  Labels l;
   l.ID = T("ID");
   l.Name = T("Name");
   l.CPUCores = T("CPU Cores");
@@ -46,18 +35,11 @@ void Translate() {
   l.LastUpdated = T("Last Updated");
   l.Description = T("Description");
   l.Key = T("Key");
+  return l;
 }
 
 }  // namespace
 
-void InitLabels() {
-  std::call_once(InitOnce(), [] {});
-  Translate();
-}
-
-const Labels& TableLabels() {
-  std::call_once(InitOnce(), Translate);
-  return Current();
-}
+const Labels& TableLabels() { return utils::TranslatedOnce<Labels>(Translate); }
 
 }  // namespace wi::plugin::commands::compute

@@ -13,12 +13,7 @@ struct Labels {
   std::string Key;
 };
 
-// Translates the labels through T, after the translations are set up; a
-// later call translates them again.
-void InitLabels();
-
-// The translated labels; translated on first use when InitLabels has not run
-// (the start-up leaves them to the commands that print a table).
+// The labels translated through T in the chosen locale, at their first use.
 const Labels& TableLabels();
 
 }  // namespace wi::plugin::commands::compute

@@ -1,25 +1,14 @@
 #include "plugin/commands/storage/labels.h"
 
-#include <mutex>
-
 #include "plugin/i18n/i18n.h"
+#include "plugin/utils/translated_once.h"
 
 namespace wi::plugin::commands::storage {
 namespace {
 
-Labels& Current() {
-  static Labels labels;
-  return labels;
-}
-
-std::once_flag& InitOnce() {
-  static std::once_flag once;
-  return once;
-}
-
-void Translate() {
+Labels Translate() {
   using i18n::T;
-  Labels& l = Current();
+  Labels l;
   l.ID = T("ID");
   l.Name = T("Name");
   l.Profile = T("Profile");
@@ -28,18 +17,11 @@ void Translate() {
   l.Created = T("Created");
   l.Updated = T("Updated");
   l.Shareable = T("Shareable");
+  return l;
 }
 
 }  // namespace
 
-void InitLabels() {
-  std::call_once(InitOnce(), [] {});
-  Translate();
-}
-
-const Labels& TableLabels() {
-  std::call_once(InitOnce(), Translate);
-  return Current();
-}
+const Labels& TableLabels() { return utils::TranslatedOnce<Labels>(Translate); }
 
 }  // namespace wi::plugin::commands::storage
