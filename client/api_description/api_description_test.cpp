@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/api_description/api_description_client.h"
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 
 namespace wi::client::api_description {
@@ -13,16 +14,7 @@ using operation::testing::OutcomeOf;
 
 constexpr const char* kPath = "/v1/swagger.json";
 
-class APIDescriptionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-};
+class APIDescriptionTest : public operation::testing::ClientTest<Client> {};
 
 TEST_F(APIDescriptionTest, RequestOnTheWire) {
   client->ServiceBrokerSwaggerspec(std::nullopt);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/hardware_platforms/hardware_platforms_client.h"
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "platform/openapi/bearer_token.h"
 
@@ -16,20 +17,13 @@ using operation::testing::OutcomeOf;
 
 constexpr const char* kPath = "/broker/v1/hardware-platforms";
 
-class HardwarePlatformsTest : public ::testing::Test {
+class HardwarePlatformsTest : public operation::testing::ClientTest<Client> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
   Result<std::shared_ptr<ServiceBrokerHardwareplatformsGetOK>> Answered(std::string body) {
     wire.service.Route("GET", kPath, tests::support::Reply::Json(200, std::move(body)));
     return client->ServiceBrokerHardwareplatformsGet(std::nullopt, auth);
   }
 
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = platform::openapi::BearerToken("tok");
 };
 
 TEST_F(HardwarePlatformsTest, RequestOnTheWire) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/iaas_service_broker/iaas_service_broker_client.h"
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "platform/openapi/bearer_token.h"
 
@@ -13,17 +14,7 @@ using operation::testing::IsRecord;
 using operation::testing::IsUnknownError;
 using operation::testing::OutcomeOf;
 
-class IaasServiceBrokerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = platform::openapi::BearerToken("tok");
-};
+class IaasServiceBrokerTest : public operation::testing::ClientTest<Client> {};
 
 TEST_F(IaasServiceBrokerTest, RequestsOnTheWire) {
   client->ServiceBrokerHealth(std::nullopt);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/open_stacks/open_stacks_client.h"
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "platform/openapi/bearer_token.h"
 
@@ -17,17 +18,7 @@ constexpr const char* kPath = "/broker/v1/openstacks";
 constexpr const char* kFailureBody = R"({"description":"d","error":"e"})";
 constexpr const char* kFailurePayload = "  &{Description:d Error:e}";
 
-class OpenStacksTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = platform::openapi::BearerToken("tok");
-};
+class OpenStacksTest : public operation::testing::ClientTest<Client> {};
 
 TEST_F(OpenStacksTest, RequestsOnTheWire) {
   struct Case {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/ostrix_service_instances/ostrix_service_instances_client.h"
 #include "platform/openapi/bearer_token.h"
@@ -18,17 +19,7 @@ constexpr const char* kInstance = "/ostrix_v1/service_instances/si1";
 constexpr const char* kFailureBody = R"({"description":"d","error":"e"})";
 constexpr const char* kFailurePayload = "  &{Description:d Error:e}";
 
-class OstrixServiceInstancesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = platform::openapi::BearerToken("tok");
-};
+class OstrixServiceInstancesTest : public operation::testing::ClientTest<Client> {};
 
 TEST_F(OstrixServiceInstancesTest, RequestsOnTheWire) {
   struct Case {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <strings.h>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/service_bindings/service_bindings_client.h"
 #include "platform/openapi/bearer_token.h"
@@ -33,17 +34,7 @@ Headers BrokerHeaders(const tests::support::RecordedRequest& request) {
   return out;
 }
 
-class ServiceBindingsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = platform::openapi::BearerToken("tok");
-};
+class ServiceBindingsTest : public operation::testing::ClientTest<Client> {};
 
 TEST_F(ServiceBindingsTest, RequestsOnTheWire) {
   models::ServiceBindingRequest body{

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/operation/testing/wire_service.h"
 #include "client/w_cloud_images/w_cloud_images_client.h"
@@ -24,17 +25,8 @@ constexpr const char* kImagePath = "/wcloud/v1/cloud-instances/c1/images/img-1";
 constexpr const char* kCatalogPath = "/wcloud/v1/images";
 constexpr const char* kCatalogImagePath = "/wcloud/v1/images/img-1";
 
-class ImagesTest : public ::testing::Test {
+class ImagesTest : public operation::testing::ClientTest<Client> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-  void Answer(const std::string& method, const std::string& path, int status, std::string body) {
-    wire.service.Route(method, path, Reply::Json(status, std::move(body)));
-  }
-  static std::string ErrorText(const error& err) { return err ? err->Error() : "<no error>"; }
-
   auto Delete() {
     return client->WcloudCloudinstancesImagesDelete(
         NewWcloudCloudinstancesImagesDeleteParams().WithCloudInstanceID("c1").WithImageID("img-1"), auth);
@@ -56,9 +48,6 @@ class ImagesTest : public ::testing::Test {
   auto CatalogGet() { return client->WcloudImagesGet(NewWcloudImagesGetParams().WithImageID("img-1"), auth); }
   auto CatalogGetall() { return client->WcloudImagesGetall(NewWcloudImagesGetallParams(), auth); }
 
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = BearerToken("tok");
 };
 
 TEST_F(ImagesTest, EveryOperationsRequestOnTheWire) {

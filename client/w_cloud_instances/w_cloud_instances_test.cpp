@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/w_cloud_instances/w_cloud_instances_client.h"
 #include "platform/openapi/bearer_token.h"
@@ -18,17 +19,7 @@ constexpr const char* kCollection = "/wcloud/v1/cloud-instances";
 constexpr const char* kFailureBody = R"({"description":"d","error":"e"})";
 constexpr const char* kFailurePayload = "  &{Description:d Error:e}";
 
-class CloudInstancesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = platform::openapi::BearerToken("tok");
-};
+class CloudInstancesTest : public operation::testing::ClientTest<Client> {};
 
 TEST_F(CloudInstancesTest, RequestsOnTheWire) {
   struct Case {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/wire_service.h"
 #include "client/w_cloud_networks/w_cloud_networks_client.h"
 #include "platform/openapi/api_error.h"
@@ -50,17 +51,8 @@ Outcome OutcomeOf(const Result<std::shared_ptr<Record>>& result) {
   return {FailureRecords<ReaderT>::CodeOf(result.error()), false, result.error()->Error()};
 }
 
-class NetworksTest : public ::testing::Test {
+class NetworksTest : public operation::testing::ClientTest<Client> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-  void Answer(const std::string& method, const std::string& path, int status, std::string body) {
-    wire.service.Route(method, path, Reply::Json(status, std::move(body)));
-  }
-  static std::string ErrorText(const error& err) { return err ? err->Error() : "<no error>"; }
-
   WcloudNetworksGetParams GetParams() const {
     return NewWcloudNetworksGetParams().WithCloudInstanceID("c1").WithNetworkID("n1");
   }
@@ -97,9 +89,6 @@ class NetworksTest : public ::testing::Test {
     };
   }
 
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = BearerToken("tok");
 };
 
 TEST_F(NetworksTest, EveryOperationsRequestOnTheWire) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/operation/testing/wire_service.h"
 #include "client/w_cloud_tenants/w_cloud_tenants_client.h"
@@ -14,19 +15,8 @@ namespace {
 using platform::openapi::APIError;
 using tests::support::Reply;
 
-class TenantsTest : public ::testing::Test {
+class TenantsTest : public operation::testing::ClientTest<Client> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-  void Answer(const std::string& method, const std::string& path, int status, std::string body) {
-    wire.service.Route(method, path, Reply::Json(status, std::move(body)));
-  }
-  static std::string ErrorText(const error& err) { return err ? err->Error() : "<no error>"; }
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
   operation::AuthInfo auth = platform::openapi::BearerToken("");
 };
 

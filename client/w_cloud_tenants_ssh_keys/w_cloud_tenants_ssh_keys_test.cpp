@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/operation/testing/wire_service.h"
 #include "client/w_cloud_tenants_ssh_keys/w_cloud_tenants_ssh_keys_client.h"
@@ -24,17 +25,8 @@ constexpr const char* kKeyPath = "/wcloud/v1/tenants/t1/sshkeys/k1";
 
 models::SSHKey NewKey() { return models::SSHKey{.Name = "k2", .SSHKey = "ssh-rsa AAAA a&b <c>"}; }
 
-class SSHKeysTest : public ::testing::Test {
+class SSHKeysTest : public operation::testing::ClientTest<Client> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
-  void Answer(const std::string& method, const std::string& path, int status, std::string body) {
-    wire.service.Route(method, path, Reply::Json(status, std::move(body)));
-  }
-  static std::string ErrorText(const error& err) { return err ? err->Error() : "<no error>"; }
-
   auto Delete() {
     return client->WcloudTenantsSshkeysDelete(
         NewWcloudTenantsSshkeysDeleteParams().WithTenantID("t1").WithSshkeyName("k1"), auth);
@@ -55,9 +47,6 @@ class SSHKeysTest : public ::testing::Test {
         NewWcloudTenantsSshkeysPutParams().WithTenantID("t1").WithSshkeyName("k1").WithBody(NewKey()), auth);
   }
 
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = BearerToken("tok");
 };
 
 TEST_F(SSHKeysTest, EveryOperationsRequestOnTheWire) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/operation/testing/wire_service.h"
 #include "client/w_cloud_w_vm_instances/w_cloud_w_vm_instances_client.h"
@@ -17,12 +18,8 @@ using tests::support::Reply;
 
 constexpr const char* kInstancePath = "/wcloud/v1/cloud-instances/c1/wvm-instances/i1";
 
-class VMInstancesTest : public ::testing::Test {
+class VMInstancesTest : public operation::testing::ClientTest<Client> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
-  }
   void Answer(const std::string& method, const std::string& path, int status, std::string body,
               std::string content_type = "application/json") {
     Reply reply;
@@ -31,11 +28,7 @@ class VMInstancesTest : public ::testing::Test {
     if (!content_type.empty()) reply.headers = {{"Content-Type", content_type}};
     wire.service.Route(method, path, reply);
   }
-  static std::string ErrorText(const error& err) { return err ? err->Error() : "<no error>"; }
 
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = BearerToken("tok");
 };
 
 TEST_F(VMInstancesTest, EveryOperationsRequestOnTheWire) {
