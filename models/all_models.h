@@ -18,7 +18,7 @@
 #include "models/health.h"
 #include "models/image.h"
 #include "models/image_reference.h"
-#include "models/image_specifications.h"
+#include "models/image_properties.h"
 #include "models/images.h"
 #include "models/ip_address_range.h"
 #include "models/last_operation_resource.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "models/date_time_value.h"
-#include "models/image_specifications.h"
+#include "models/image_properties.h"
 #include "models/model_table.h"
 
 namespace wi::models {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "client/operation/client_base.h"
-#include "client/api_description/service_broker_swaggerspec_parameters.h"
-#include "client/api_description/service_broker_swaggerspec_responses.h"
+#include "client/api_description/service_broker_api_document_parameters.h"
+#include "client/api_description/service_broker_api_document_responses.h"
 
 namespace wi::client::api_description {
 

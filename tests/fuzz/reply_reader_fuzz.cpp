@@ -13,7 +13,7 @@
 #include "client/w_cloud_images/wcloud_cloudinstances_images_get_responses.h"
 #include "client/w_cloud_images/wcloud_cloudinstances_images_getall_responses.h"
 #include "client/w_cloud_images/wcloud_cloudinstances_images_post_responses.h"
-#include "client/api_description/service_broker_swaggerspec_responses.h"
+#include "client/api_description/service_broker_api_document_responses.h"
 #include "client/authentication/service_broker_auth_info_token_responses.h"
 #include "client/authentication/service_broker_auth_login_responses.h"
 #include "client/authentication/service_broker_auth_logout_responses.h"

@@ -1,4 +1,4 @@
-#include "models/image_specifications.h"
+#include "models/image_properties.h"
 
 #include "models/field_codec.h"
 
