@@ -47,18 +47,10 @@ class ImagesTest : public operation::testing::ClientTest<Client> {
   }
   auto CatalogGet() { return client->WcloudImagesGet(NewWcloudImagesGetParams().WithImageID("img-1"), auth); }
   auto CatalogGetall() { return client->WcloudImagesGetall(NewWcloudImagesGetallParams(), auth); }
-
 };
 
 TEST_F(ImagesTest, EveryOperationsRequestOnTheWire) {
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* method;
-    std::string target;
-    bool content_type;
-    std::string body;
-  } cases[] = {
+  ExpectWireForms({
       {"getall", [&] { Getall(); }, "GET", kListPath, false, ""},
       {"getall empty cloud instance",
        [&] { client->WcloudCloudinstancesImagesGetall(NewWcloudCloudinstancesImagesGetallParams(), auth); }, "GET",
@@ -82,21 +74,7 @@ TEST_F(ImagesTest, EveryOperationsRequestOnTheWire) {
       {"catalog getall", [&] { CatalogGetall(); }, "GET", kCatalogPath, false, ""},
       {"catalog getall absent params", [&] { client->WcloudImagesGetall(std::nullopt, auth); }, "GET", kCatalogPath,
        false, ""},
-  };
-  for (const Case& c : cases) {
-    wire.service.Reset();
-    c.call();
-    const auto request = wire.OnlyRequest();
-    EXPECT_EQ(request.method, c.method) << c.name;
-    EXPECT_EQ(request.target, c.target) << c.name;
-    EXPECT_EQ(request.Header("Accept"), "application/json") << c.name;
-    EXPECT_EQ(request.Header("Authorization"), "Bearer tok") << c.name;
-    EXPECT_EQ(request.HasHeader("Content-Type"), c.content_type) << c.name;
-    if (c.content_type) {
-      EXPECT_EQ(request.Header("Content-Type"), "application/json") << c.name;
-    }
-    EXPECT_EQ(request.body, c.body) << c.name;
-  }
+  });
 }
 
 TEST_F(ImagesTest, EveryDocumentedStatusIsItsOwnRecord) {

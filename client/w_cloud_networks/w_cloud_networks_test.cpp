@@ -88,21 +88,13 @@ class NetworksTest : public operation::testing::ClientTest<Client> {
          }},
     };
   }
-
 };
 
 TEST_F(NetworksTest, EveryOperationsRequestOnTheWire) {
   models::NetworkCreate create{.Cidr = "10.0.0.0/24", .Type = "vlan"};
   create.Name = "net <1> & co";
   models::NetworkUpdate update{.Name = "renamed"};
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* method;
-    std::string target;
-    bool content_type;
-    std::string body;
-  } cases[] = {
+  ExpectWireForms({
       {"getall",
        [&] { client->WcloudNetworksGetall(NewWcloudNetworksGetallParams().WithCloudInstanceID("c 1"), auth); }, "GET",
        "/wcloud/v1/cloud-instances/c%201/networks", false, ""},
@@ -145,18 +137,7 @@ TEST_F(NetworksTest, EveryOperationsRequestOnTheWire) {
                                       auth);
        },
        "DELETE", kNetworkPath, true, ""},
-  };
-  for (const Case& c : cases) {
-    wire.service.Reset();
-    c.call();
-    const auto request = wire.OnlyRequest();
-    EXPECT_EQ(request.method, c.method) << c.name;
-    EXPECT_EQ(request.target, c.target) << c.name;
-    EXPECT_EQ(request.Header("Accept"), "application/json") << c.name;
-    EXPECT_EQ(request.Header("Authorization"), "Bearer tok") << c.name;
-    EXPECT_EQ(request.HasHeader("Content-Type"), c.content_type) << c.name;
-    EXPECT_EQ(request.body, c.body) << c.name;
-  }
+  });
 }
 
 // Every documented status of every operation gives its own record, as the

@@ -46,19 +46,11 @@ class SSHKeysTest : public operation::testing::ClientTest<Client> {
     return client->WcloudTenantsSshkeysPut(
         NewWcloudTenantsSshkeysPutParams().WithTenantID("t1").WithSshkeyName("k1").WithBody(NewKey()), auth);
   }
-
 };
 
 TEST_F(SSHKeysTest, EveryOperationsRequestOnTheWire) {
   const std::string body = "{\"name\":\"k2\",\"sshKey\":\"ssh-rsa AAAA a&b <c>\"}\n";
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* method;
-    std::string target;
-    bool content_type;
-    std::string body;
-  } cases[] = {
+  ExpectWireForms({
       {"getall", [&] { Getall(); }, "GET", kListPath, false, ""},
       {"getall empty tenant", [&] { client->WcloudTenantsSshkeysGetall(std::nullopt, auth); }, "GET",
        "/wcloud/v1/tenants//sshkeys", false, ""},
@@ -84,18 +76,7 @@ TEST_F(SSHKeysTest, EveryOperationsRequestOnTheWire) {
        },
        "PUT", kKeyPath, true, ""},
       {"delete", [&] { Delete(); }, "DELETE", kKeyPath, true, ""},
-  };
-  for (const Case& c : cases) {
-    wire.service.Reset();
-    c.call();
-    const auto request = wire.OnlyRequest();
-    EXPECT_EQ(request.method, c.method) << c.name;
-    EXPECT_EQ(request.target, c.target) << c.name;
-    EXPECT_EQ(request.Header("Accept"), "application/json") << c.name;
-    EXPECT_EQ(request.Header("Authorization"), "Bearer tok") << c.name;
-    EXPECT_EQ(request.HasHeader("Content-Type"), c.content_type) << c.name;
-    EXPECT_EQ(request.body, c.body) << c.name;
-  }
+  });
 }
 
 TEST_F(SSHKeysTest, EveryDocumentedStatusIsItsOwnRecord) {

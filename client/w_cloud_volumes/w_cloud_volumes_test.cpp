@@ -6,18 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "client/operation/testing/wire_service.h"
+#include "client/operation/testing/client_test.h"
 #include "client/w_cloud_volumes/w_cloud_volumes_client.h"
 #include "models/allowed_values.h"
 #include "platform/openapi/api_error.h"
-#include "platform/openapi/bearer_token.h"
 
 namespace wi::client::w_cloud_volumes {
 namespace {
 
 using platform::openapi::APIError;
-using platform::openapi::BearerToken;
-using tests::support::Reply;
 
 constexpr const char* kVolumesPath = "/wcloud/v1/cloud-instances/c1/volumes";
 constexpr const char* kVolumePath = "/wcloud/v1/cloud-instances/c1/volumes/v1";
@@ -49,17 +46,12 @@ std::function<bool(const error&)> IsA() {
   return [](const error& err) { return platform::errors::As<Record>(err) != nullptr; };
 }
 
-class VolumesClientTest : public ::testing::Test {
+class VolumesClientTest : public operation::testing::ClientTest<Client> {
  protected:
   void SetUp() override {
     ASSERT_EQ(models::InitAllowedValues(), nullptr);
-    ASSERT_EQ(wire.Start(), nullptr);
-    client = New(wire.Transport(), nullptr);
+    ClientTest::SetUp();
   }
-  void Answer(const std::string& method, const std::string& path, int status, std::string body) {
-    wire.service.Route(method, path, Reply::Json(status, std::move(body)));
-  }
-  static std::string ErrorText(const error& err) { return err ? err->Error() : "<no error>"; }
 
   // Each operation called on its example path, by name.
   struct Operation {
@@ -135,21 +127,10 @@ class VolumesClientTest : public ::testing::Test {
   }
 
   std::vector<Operation> ops;
-
-  operation::testing::WireService wire;
-  std::shared_ptr<Client> client;
-  operation::AuthInfo auth = BearerToken("tok");
 };
 
 TEST_F(VolumesClientTest, EveryOperationsRequestOnTheWire) {
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* method;
-    std::string target;
-    bool content_type;
-    std::string body;
-  } cases[] = {
+  ExpectWireForms({
       {"getall",
        [&] {
          client->WcloudCloudinstancesVolumesGetall(
@@ -229,21 +210,7 @@ TEST_F(VolumesClientTest, EveryOperationsRequestOnTheWire) {
              auth);
        },
        "DELETE", kAttachedPath, true, ""},
-  };
-  for (const Case& c : cases) {
-    wire.service.Reset();
-    c.call();
-    const auto request = wire.OnlyRequest();
-    EXPECT_EQ(request.method, c.method) << c.name;
-    EXPECT_EQ(request.target, c.target) << c.name;
-    EXPECT_EQ(request.Header("Accept"), "application/json") << c.name;
-    EXPECT_EQ(request.Header("Authorization"), "Bearer tok") << c.name;
-    EXPECT_EQ(request.HasHeader("Content-Type"), c.content_type) << c.name;
-    if (c.content_type) {
-      EXPECT_EQ(request.Header("Content-Type"), "application/json") << c.name;
-    }
-    EXPECT_EQ(request.body, c.body) << c.name;
-  }
+  });
 }
 
 // Every documented status of every operation gives its own record, as the

@@ -28,18 +28,10 @@ class VMInstancesTest : public operation::testing::ClientTest<Client> {
     if (!content_type.empty()) reply.headers = {{"Content-Type", content_type}};
     wire.service.Route(method, path, reply);
   }
-
 };
 
 TEST_F(VMInstancesTest, EveryOperationsRequestOnTheWire) {
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* method;
-    std::string target;
-    bool content_type;
-    std::string body;
-  } cases[] = {
+  ExpectWireForms({
       {"getall",
        [&] { client->WcloudWvminstancesGetall(NewWcloudWvminstancesGetallParams().WithCloudInstanceID("c 1"), auth); },
        "GET", "/wcloud/v1/cloud-instances/c%201/wvm-instances", false, ""},
@@ -64,7 +56,12 @@ TEST_F(VMInstancesTest, EveryOperationsRequestOnTheWire) {
          client->WcloudWvminstancesPost(NewWcloudWvminstancesPostParams().WithCloudInstanceID("c1").WithBody(body),
                                         auth);
        },
-       "POST", "/wcloud/v1/cloud-instances/c1/wvm-instances", true, "WITH-BODY"},
+       "POST", "/wcloud/v1/cloud-instances/c1/wvm-instances", true, "",
+       [](const std::string& body) {
+         EXPECT_NE(body.find("\"serverName\":\"web <1> & co\""), std::string::npos) << body;
+         EXPECT_EQ(body.back(), '\n');
+         EXPECT_EQ(body.find('\n'), body.size() - 1);
+       }},
       {"put",
        [&] {
          models::WVMInstanceUpdate body;
@@ -100,27 +97,7 @@ TEST_F(VMInstancesTest, EveryOperationsRequestOnTheWire) {
              NewWcloudWvminstancesPasswordPutParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth);
        },
        "PUT", std::string(kInstancePath) + "/password", true, ""},
-  };
-  for (const Case& c : cases) {
-    wire.service.Reset();
-    c.call();
-    const auto request = wire.OnlyRequest();
-    EXPECT_EQ(request.method, c.method) << c.name;
-    EXPECT_EQ(request.target, c.target) << c.name;
-    EXPECT_EQ(request.Header("Accept"), "application/json") << c.name;
-    EXPECT_EQ(request.Header("Authorization"), "Bearer tok") << c.name;
-    EXPECT_EQ(request.HasHeader("Content-Type"), c.content_type) << c.name;
-    if (c.content_type) {
-      EXPECT_EQ(request.Header("Content-Type"), "application/json") << c.name;
-    }
-    if (c.body == "WITH-BODY") {
-      EXPECT_NE(request.body.find("\"serverName\":\"web <1> & co\""), std::string::npos) << request.body;
-      EXPECT_EQ(request.body.back(), '\n');
-      EXPECT_EQ(request.body.find('\n'), request.body.size() - 1);
-    } else {
-      EXPECT_EQ(request.body, c.body) << c.name;
-    }
-  }
+  });
 }
 
 TEST_F(VMInstancesTest, GetReadsTheInstance) {
@@ -371,51 +348,79 @@ TEST_F(VMInstancesTest, EveryDocumentedStatusIsItsOwnRecord) {
   const std::string list_path = "/wcloud/v1/cloud-instances/c1/wvm-instances";
   auto body = [] { return models::WVMInstanceAction{.Action = std::string("start")}; };
   const operation::testing::StatusTable tables[] = {
-      {"POST", std::string(kInstancePath) + "/action", one + "/action", "wcloudWvminstancesActionPost",
+      {"POST",
+       std::string(kInstancePath) + "/action",
+       one + "/action",
+       "wcloudWvminstancesActionPost",
        {{200, "OK"}, {500, "InternalServerError"}},
        [&] {
          return Outcome(client->WcloudWvminstancesActionPost(
              NewWcloudWvminstancesActionPostParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1").WithBody(body()),
              auth));
        }},
-      {"POST", std::string(kInstancePath) + "/console", one + "/console", "wcloudWvminstancesConsolePost",
+      {"POST",
+       std::string(kInstancePath) + "/console",
+       one + "/console",
+       "wcloudWvminstancesConsolePost",
        {{201, "Created"}, {500, "InternalServerError"}},
        [&] {
          return Outcome(client->WcloudWvminstancesConsolePost(
              NewWcloudWvminstancesConsolePostParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
        }},
-      {"DELETE", kInstancePath, one, "wcloudWvminstancesDelete",
+      {"DELETE",
+       kInstancePath,
+       one,
+       "wcloudWvminstancesDelete",
        {{200, "OK"}, {400, "BadRequest"}, {410, "Gone"}, {500, "InternalServerError"}},
        [&] {
          return Outcome(client->WcloudWvminstancesDelete(
              NewWcloudWvminstancesDeleteParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
        }},
-      {"GET", kInstancePath, one, "wcloudWvminstancesGet",
+      {"GET",
+       kInstancePath,
+       one,
+       "wcloudWvminstancesGet",
        {{200, "OK"}, {400, "BadRequest"}, {404, "NotFound"}, {500, "InternalServerError"}},
        [&] {
          return Outcome(client->WcloudWvminstancesGet(
              NewWcloudWvminstancesGetParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
        }},
-      {"GET", list_path, list, "wcloudWvminstancesGetall",
+      {"GET",
+       list_path,
+       list,
+       "wcloudWvminstancesGetall",
        {{200, "OK"}, {400, "BadRequest"}, {500, "InternalServerError"}},
        [&] {
          return Outcome(
              client->WcloudWvminstancesGetall(NewWcloudWvminstancesGetallParams().WithCloudInstanceID("c1"), auth));
        }},
-      {"PUT", std::string(kInstancePath) + "/password", one + "/password", "wcloudWvminstancesPasswordPut",
+      {"PUT",
+       std::string(kInstancePath) + "/password",
+       one + "/password",
+       "wcloudWvminstancesPasswordPut",
        {{200, "OK"}, {400, "BadRequest"}, {410, "Gone"}, {500, "InternalServerError"}},
        [&] {
          return Outcome(client->WcloudWvminstancesPasswordPut(
              NewWcloudWvminstancesPasswordPutParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1"), auth));
        }},
-      {"POST", list_path, list, "wcloudWvminstancesPost",
-       {{200, "OK"}, {201, "Created"}, {400, "BadRequest"}, {409, "Conflict"}, {422, "UnprocessableEntity"},
+      {"POST",
+       list_path,
+       list,
+       "wcloudWvminstancesPost",
+       {{200, "OK"},
+        {201, "Created"},
+        {400, "BadRequest"},
+        {409, "Conflict"},
+        {422, "UnprocessableEntity"},
         {500, "InternalServerError"}},
        [&] {
          return Outcome(client->WcloudWvminstancesPost(
              NewWcloudWvminstancesPostParams().WithCloudInstanceID("c1").WithBody(models::WVMInstanceCreate{}), auth));
        }},
-      {"PUT", kInstancePath, one, "wcloudWvminstancesPut",
+      {"PUT",
+       kInstancePath,
+       one,
+       "wcloudWvminstancesPut",
        {{202, "Accepted"}, {400, "BadRequest"}, {422, "UnprocessableEntity"}, {500, "InternalServerError"}},
        [&] {
          return Outcome(client->WcloudWvminstancesPut(
