@@ -2,35 +2,15 @@
 // Files and folders. Errors carry the operation, the path and the system's
 // reason; IsNotExist and IsExist recognise the two kinds callers act on.
 
-#include <string>
-#include <string_view>
 #include <sys/types.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/errors/error.h"
+#include "platform/os/path_error.h"
 
 namespace wi::platform::os {
-
-// An operating-system failure on a path ("open /a/b: Permission denied").
-class PathError final : public errors::ErrorValue {
- public:
-  PathError(std::string op, std::string path, int code);
-  std::string Error() const override;
-  const std::string& Op() const { return op_; }
-  const std::string& Path() const { return path_; }
-  int Code() const { return code_; }
-
- private:
-  std::string op_;
-  std::string path_;
-  int code_;
-};
-
-error NewPathError(std::string op, std::string path, int code);
-
-// Whether err (or what it wraps) says that the path does not exist.
-bool IsNotExist(const error& err);
-// Whether err (or what it wraps) says that the path exists already.
-bool IsExist(const error& err);
 
 // True when the status of the path can be had (a file, a folder, anything).
 bool Exists(std::string_view path);

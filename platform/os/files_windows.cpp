@@ -164,25 +164,6 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
 
 }  // namespace
 
-PathError::PathError(std::string op, std::string path, int code)
-    : op_(std::move(op)), path_(std::move(path)), code_(code) {}
-
-std::string PathError::Error() const { return op_ + " " + path_ + ": " + std::strerror(code_); }
-
-error NewPathError(std::string op, std::string path, int code) {
-  return std::make_shared<PathError>(std::move(op), std::move(path), code);
-}
-
-bool IsNotExist(const error& err) {
-  const auto* path_error = errors::As<PathError>(err);
-  return path_error != nullptr && path_error->Code() == ENOENT;
-}
-
-bool IsExist(const error& err) {
-  const auto* path_error = errors::As<PathError>(err);
-  return path_error != nullptr && path_error->Code() == EEXIST;
-}
-
 bool Exists(std::string_view path) { return Attributes(std::string(path)) != INVALID_FILE_ATTRIBUTES; }
 
 Result<std::string> ReadFile(std::string_view path_view) {
