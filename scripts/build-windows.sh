@@ -19,17 +19,8 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   cmake ninja-build g++ zlib1g-dev dpkg-dev perl python3 unicode-data nlohmann-json3-dev googletest
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+source scripts/apt-packages.sh
+install_packages "${packages[@]}"
 
 if [ -n "${WI_WINDOWS_CACHE:-}" ]; then
   cache=$WI_WINDOWS_CACHE

@@ -8,14 +8,5 @@ packages=(
   libcpp-httplib-dev libgtest-dev libgmock-dev openssl hyperfine tmux time
   afl++
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+source "$(dirname "$0")/apt-packages.sh"
+install_packages "${packages[@]}"

@@ -10,13 +10,8 @@ root=$PWD
 
 bash scripts/build-windows.sh
 
-if ! dpkg-query -W -f='${Status}' wine64 2>/dev/null | grep -q 'install ok installed'; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends wine64 </dev/null
-fi
+source scripts/apt-packages.sh
+install_packages wine64
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
