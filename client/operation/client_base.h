@@ -79,17 +79,21 @@ class ClientBase {
 }  // namespace wi::client::operation
 
 // The method of the operation Name in its client's class, from the records
-// Name##Params and Name##Reader.
-#define WI_OPERATION_METHOD(Name)                                                                          \
-  ::wi::client::operation::ReturnsFor<Name##Reader::Slots> Name(std::optional<Name##Params> params,         \
-                                                                ::wi::client::operation::AuthInfo authInfo) \
-      const {                                                                                              \
-    return Call<Name##Reader>(std::move(params), std::move(authInfo));                                     \
+// Name##Params and Name##Reader. It is a template (its one parameter always
+// takes the default) so that its body, and the reading of every reply record
+// behind it, is compiled only in the files that call it, not in every file
+// that includes the client.
+#define WI_OPERATION_METHOD(Name)                                                                                   \
+  template <class ReaderT = Name##Reader>                                                                           \
+  ::wi::client::operation::ReturnsFor<Name##Reader::Slots> Name(std::optional<Name##Params> params,                 \
+                                                                ::wi::client::operation::AuthInfo authInfo) const { \
+    return Call<ReaderT>(std::move(params), std::move(authInfo));                                                   \
   }
 
 // The method of an operation that goes without authorisation: it takes no
 // authorisation writer, and its operation description carries none.
 #define WI_OPERATION_METHOD_WITHOUT_AUTH(Name)                                                              \
+  template <class ReaderT = Name##Reader>                                                                   \
   ::wi::client::operation::ReturnsFor<Name##Reader::Slots> Name(std::optional<Name##Params> params) const { \
-    return Call<Name##Reader>(std::move(params), nullptr);                                                  \
+    return Call<ReaderT>(std::move(params), nullptr);                                                       \
   }

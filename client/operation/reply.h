@@ -45,7 +45,12 @@ class Reply final : public platform::errors::ErrorValue {
 }  // namespace wi::client::operation
 
 // Declares the reply record Name for a status of an operation and its
-// constructor NewName().
-#define WI_REPLY(Name, Desc, Code, PayloadType)                            \
-  using Name = ::wi::client::operation::Reply<Desc, Code, PayloadType>;   \
-  inline std::shared_ptr<Name> New##Name() { return std::make_shared<Name>(); }
+// constructor NewName(). The constructor is a template (its parameter always
+// takes the default) so that the record's code is compiled only where a record
+// is made, not in every file that includes the operation.
+#define WI_REPLY(Name, Desc, Code, PayloadType)                         \
+  using Name = ::wi::client::operation::Reply<Desc, Code, PayloadType>; \
+  template <class RecordT = Name>                                       \
+  std::shared_ptr<RecordT> New##Name() {                                \
+    return std::make_shared<RecordT>();                                 \
+  }
