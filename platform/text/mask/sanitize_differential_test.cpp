@@ -224,6 +224,17 @@ TEST(SanitizeAgainstExpressions, EdgeTexts) {
   }
 }
 
+// Escaped and nested keys are looked for over a bounded span: keys of about
+// that length, on either side of it.
+TEST(SanitizeAgainstExpressions, KeysAroundTheLongestThatIsLookedFor) {
+  for (std::size_t length = 490; length <= 530; ++length) {
+    const std::string padding(length, 'x');
+    ExpectSameAsExpressions("{\"\\u0074oken" + padding + "\":\"v\",\"n\":1}");
+    ExpectSameAsExpressions("{\"b\":\"{\\\"token" + padding + "\\\":\\\"v\\\"}\"}");
+    ExpectSameAsExpressions("{\"b\":\"{\\\"" + padding + "token\\\" : \\\"v");
+  }
+}
+
 // The inputs the fuzz harness starts from, whole, cut off at every length,
 // and with random edits.
 TEST(SanitizeAgainstExpressions, FuzzCorpus) {
