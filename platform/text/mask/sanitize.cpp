@@ -157,16 +157,70 @@ std::size_t SecretValueEnd(std::string_view text, std::size_t open) {
   return last_quote == kNone ? kNone : last_quote + 1;
 }
 
+// Whether the byte is a k or a w in either case: a letter of every keyword
+// of the second step (at 2 bytes into "token", 3 into "apikey", 4 into
+// "password").
+bool IsAnchor(char c) { return (c | 0x20) == 'k' || (c | 0x20) == 'w'; }
+
+// The first anchor at or after `from`, eight bytes at a time: a word whose
+// bytes, changed to lower case where they are letters, hold none equal to k
+// or w is passed over whole.
+std::size_t FindAnchor(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  constexpr std::uint64_t kCase = 0x2020202020202020ull;
+  // Nonzero exactly when a byte of the word is zero.
+  auto has_zero_byte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+  std::size_t at = from;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    word |= kCase;
+    if (has_zero_byte(word ^ (kOnes * 'k')) != 0 || has_zero_byte(word ^ (kOnes * 'w')) != 0) break;
+  }
+  for (; at < text.size(); ++at) {
+    if (IsAnchor(text[at])) return at;
+  }
+  return kNone;
+}
+
+// The start of the keyword (password, token or apikey, any case) whose
+// anchor comes first at or after `from`, among keywords that start at or
+// after `from`; kNone when there is none.
+std::size_t FindKeyword(std::string_view text, std::size_t from) {
+  for (std::size_t anchor = FindAnchor(text, from); anchor != kNone; anchor = FindAnchor(text, anchor + 1)) {
+    if ((text[anchor] | 0x20) == 'k') {
+      if (anchor >= from + 2 && HasWordAt(text, anchor - 2, "token")) return anchor - 2;
+      if (anchor >= from + 3 && HasWordAt(text, anchor - 3, "apikey")) return anchor - 3;
+    } else if (anchor >= from + 4 && HasWordAt(text, anchor - 4, "password")) {
+      return anchor - 4;
+    }
+  }
+  return kNone;
+}
+
 // Step 2: (?i)"([^"]*(password|token|apikey)[^"_]*)"\s*:\s*(?:<value>)
-// replaced by "\1":"<hidden>". A match may start at any quotation mark: the
-// key runs to the next one. A match that fails at one quotation mark is tried
-// again at the next, as the expression's search does.
+// replaced by "\1":"<hidden>". A match may start at any quotation mark, its
+// key running to the next one, and a match that fails at one quotation mark
+// is tried at the next, as the expression's search does; only a key holding a
+// keyword can match, so the search goes from keyword to keyword, and the
+// key's quotation marks are the ones around the keyword.
 bool HideJsonValues(std::string_view text, std::string& out) {
   std::size_t copied = 0;
   bool changed = false;
-  std::size_t quote = Find(text, '"', 0);
-  while (quote != kNone) {
-    const std::size_t key_end = Find(text, '"', quote + 1);
+  // Keywords are looked for from `from` on; `last_quote` is the last
+  // quotation mark in [copied, from), or kNone.
+  std::size_t from = 0;
+  std::size_t last_quote = kNone;
+  for (std::size_t keyword = FindKeyword(text, from); keyword != kNone; keyword = FindKeyword(text, from)) {
+    std::size_t quote = FindLast(text, '"', from, keyword);
+    if (quote == kNone) quote = last_quote;
+    if (quote == kNone) {
+      // No match can start before the end of the last one.
+      from = keyword + 1;
+      continue;
+    }
+    const std::size_t key_end = Find(text, '"', keyword);
     if (key_end == kNone) break;
     const std::string_view key = text.substr(quote + 1, key_end - quote - 1);
     std::size_t end = kNone;
@@ -180,7 +234,10 @@ bool HideJsonValues(std::string_view text, std::string& out) {
       }
     }
     if (end == kNone) {
-      quote = key_end;
+      // Every other keyword of this key gives the same; the next key opens
+      // with its closing quotation mark.
+      from = key_end + 1;
+      last_quote = key_end;
       continue;
     }
     if (!changed) out.reserve(text.size() + 64);
@@ -192,7 +249,8 @@ bool HideJsonValues(std::string_view text, std::string& out) {
     out.append(kPrivateDataHidden);
     out.push_back('"');
     copied = end;
-    quote = Find(text, '"', end);
+    from = end;
+    last_quote = kNone;
   }
   if (!changed) return false;
   out.append(text.substr(copied));

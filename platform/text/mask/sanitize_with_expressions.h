@@ -190,8 +190,7 @@ inline std::string HideEscapedKeyValues(std::string_view text) {
     }
     std::size_t value = colon + 1;
     while (value < text.size() && (IsBlank(text[value]) || text[value] == '\\')) ++value;
-    if (value >= text.size() || text[value] != '"' || BackslashesBefore(text, value) != run ||
-        value - run <= colon) {
+    if (value >= text.size() || text[value] != '"' || BackslashesBefore(text, value) != run || value - run <= colon) {
       at = next;
       continue;
     }
