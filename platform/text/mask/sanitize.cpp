@@ -93,28 +93,6 @@ bool HideHeaderValues(std::string_view text, std::string& out) {
   return true;
 }
 
-// Step 2, for the key: [^"]*(password|token|apikey)[^"_]* in any case, that
-// is a keyword after the key's last underscore.
-bool IsSecretKey(std::string_view key) {
-  const std::size_t underscore = key.rfind('_');
-  for (std::size_t at = underscore == kNone ? 0 : underscore + 1; at + 5 <= key.size(); ++at) {
-    switch (key[at] | 0x20) {
-      case 'p':
-        if (HasWordAt(key, at, "password")) return true;
-        break;
-      case 't':
-        if (HasWordAt(key, at, "token")) return true;
-        break;
-      case 'a':
-        if (HasWordAt(key, at, "apikey")) return true;
-        break;
-      default:
-        break;
-    }
-  }
-  return false;
-}
-
 // Step 2, for the value, which opens with the quotation mark at `open`; the
 // end of the match or kNone. The alternatives in their order:
 //   "(?:[^"\\]|\\.)*"(?:[^,]*")?   a whole JSON string, then on up to the last
@@ -197,6 +175,17 @@ std::size_t FindKeyword(std::string_view text, std::size_t from) {
     }
   }
   return kNone;
+}
+
+// Step 2, for the key: [^"]*(password|token|apikey)[^"_]* in any case, that
+// is a keyword with no underscore after it.
+bool IsSecretKey(std::string_view key) {
+  for (std::size_t keyword = FindKeyword(key, 0); keyword != kNone;) {
+    const std::size_t underscore = Find(key, '_', keyword);
+    if (underscore == kNone) return true;
+    keyword = FindKeyword(key, underscore + 1);
+  }
+  return false;
 }
 
 // Step 2: (?i)"([^"]*(password|token|apikey)[^"_]*)"\s*:\s*(?:<value>)
