@@ -62,8 +62,9 @@ bool MayHoldSecret(std::string_view text) {
                                  "www-authenticate"}) {
     if (lower.find(word) != std::string::npos) return true;
   }
-  // An escaped key may name a secret without spelling its word.
-  return lower.find("\\u") != std::string::npos;
+  // An escaped key may name a secret without spelling its word: "\u0074oken",
+  // and also "tok\en", whose lenient unescaping drops the backslash.
+  return lower.find('\\') != std::string::npos;
 }
 
 // The secret as a JSON string's content: quotation marks, backslashes and
