@@ -1,9 +1,9 @@
 #pragma once
-// Test-only: Sanitize as regular expressions under RE2 (leftmost-first, bytes
-// as Latin-1) and the escaped-key pass, as the masking rules were first built.
-// The scanner of sanitize.cpp must give the same bytes on every input; the
-// differential test and the fuzz harness compare the two. Not linked into the
-// plug-in: only tests include it.
+// Test-only: Sanitize as it was built before the scanner of sanitize.cpp, the
+// masking rules as regular expressions under RE2 (leftmost-first, bytes as
+// Latin-1) with the escaped-key pass between them. The scanner must give the
+// same bytes on every input; the differential test and the fuzz harness
+// compare the two. Not linked into the plug-in: only tests include it.
 
 #include <re2/re2.h>
 
@@ -219,8 +219,8 @@ inline std::string HideEscapedKeyValues(std::string_view text) {
 
 }  // namespace expressions
 
-// The rules as they were first written: RE2 for the header lines, JSON values
-// and parameters, the escaped-key pass in between.
+// RE2 for the header lines, JSON values and parameters, the escaped-key pass
+// after the JSON values.
 inline std::string SanitizeWithExpressions(std::string_view dump) {
   using namespace expressions;
   std::string text(dump);
