@@ -52,98 +52,18 @@ std::string EscapedOnce(std::string_view text) {
 // Pieces the rules look at, for dumps of random mixtures.
 const std::vector<std::string>& Pieces() {
   static const std::vector<std::string> pieces = {
-      "\"",
-      "\"",
-      "\"",
-      "\"",
-      ":",
-      ": ",
-      " : ",
-      ",",
-      ",",
-      "\\",
-      "\\",
-      "\\\\",
-      "\\\"",
-      "\\\\\\\"",
-      "\n",
-      "\r\n",
-      " ",
-      "\t",
-      "\f",
-      "\v",
-      "&",
-      "=",
-      "_",
-      "a",
-      "Zq",
-      "{",
-      "}",
-      "[",
-      "]",
-      "\\u",
-      "\\u0074",
-      "\\u005f",
-      "\\u00",
-      "\\uZZZZ",
-      "\\n",
-      "\\\n",
-      "password",
-      "PassWord",
-      "token",
-      "TOKEN",
-      "Token",
-      "apikey",
-      "ApiKey",
-      "APIKEY",
-      "passcode",
-      "PASSCODE",
-      "pass",
-      "tok",
-      "api",
-      "\xff",
-      "\xc3\xa9",
-      std::string("\0", 1),
-      "\xe2\x80\xa8",
-      "Authorization: ",
-      "Authorization:",
-      "Authorization",
-      "authorization: ",
-      "X-Auth",
-      "X-Auth-Token: ",
-      "X-AUTH: ",
-      "x-auth-token: ",
-      "X-Auth:x: ",
-      "X-Auth\t: ",
-      "\nX-Auth",
-      "\nAuthorization: ",
-      "\nProxy-Authorization: ",
-      "\nproxy-AUTHORIZATION: ",
-      "\nSet-Cookie: ",
-      "\nSET-COOKIE: ",
-      "\nset-cookie:",
-      "\nWWW-Authenticate: ",
-      "\nWww-Authenticate: ",
-      "\nwww-authenticate : ",
-      "Set-Cookie: ",
-      "\"token\":",
-      "\"token\" :",
-      "\"token\"\n:\t",
-      "\"my_token\": \"",
-      "\"password_hint\":\"",
-      "\"apikey\"  :  \"",
-      "\"\\u0074oken\":\"",
-      "\"access_\\u0074oken\" : \"",
-      "\"\\u0074oken_type\":\"",
-      "\\\"token\\\":\\\"",
-      "\\\\\\\"password\\\\\\\":\\\\\\\"",
-      "{\\\"a\\\":\\\"",
-      "token=",
-      "?apikey=",
-      "&password=",
-      "passcode=",
-      "Password=x&",
-      "token=token=",
+      "\"", "\"", "\"", "\"", ":", ": ", " : ", ",", ",", "\\", "\\", "\\\\", "\\\"", "\\\\\\\"", "\n", "\r\n",
+      " ", "\t", "\f", "\v", "&", "=", "_", "a", "Zq", "{", "}", "[", "]", "\\u", "\\u0074", "\\u005f", "\\u00",
+      "\\uZZZZ", "\\n", "\\\n", "password", "PassWord", "token", "TOKEN", "Token", "apikey", "ApiKey", "APIKEY",
+      "passcode", "PASSCODE", "pass", "tok", "api", "\xff", "\xc3\xa9", std::string("\0", 1), "\xe2\x80\xa8",
+      "Authorization: ", "Authorization:", "Authorization", "authorization: ", "X-Auth", "X-Auth-Token: ",
+      "X-AUTH: ", "x-auth-token: ", "X-Auth:x: ", "X-Auth\t: ", "\nX-Auth", "\nAuthorization: ",
+      "\nProxy-Authorization: ", "\nproxy-AUTHORIZATION: ", "\nSet-Cookie: ", "\nSET-COOKIE: ", "\nset-cookie:",
+      "\nWWW-Authenticate: ", "\nWww-Authenticate: ", "\nwww-authenticate : ", "Set-Cookie: ",
+      "\"token\":", "\"token\" :", "\"token\"\n:\t", "\"my_token\": \"", "\"password_hint\":\"", "\"apikey\"  :  \"",
+      "\"\\u0074oken\":\"", "\"access_\\u0074oken\" : \"", "\"\\u0074oken_type\":\"", "\\\"token\\\":\\\"",
+      "\\\\\\\"password\\\\\\\":\\\\\\\"", "{\\\"a\\\":\\\"", "token=", "?apikey=", "&password=", "passcode=",
+      "Password=x&", "token=token=",
   };
   return pieces;
 }
@@ -156,8 +76,8 @@ std::string RandomMixture(std::mt19937& random, int max_pieces) {
 
 // A header line of one of the masked names (or a near miss) in some letter case.
 std::string RandomHeaderLine(std::mt19937& random) {
-  std::string name = Pick(random, {"Authorization", "X-Auth", "X-Auth-Token", "X-Auth-Refresh-Token",
-                                   "X-Auth:", "X-Authx", "Proxy-Authorization", "Set-Cookie", "WWW-Authenticate",
+  std::string name = Pick(random, {"Authorization", "X-Auth", "X-Auth-Token", "X-Auth-Refresh-Token", "X-Auth:",
+                                   "X-Authx", "Proxy-Authorization", "Set-Cookie", "WWW-Authenticate",
                                    "Www-Authenticate", "X-Set-Cookie", "Via", "Host", "Authorizationx"});
   const int letters = std::uniform_int_distribution<int>(0, 3)(random);
   for (char& c : name) {
@@ -172,32 +92,10 @@ std::string RandomHeaderLine(std::mt19937& random) {
 }
 
 std::string RandomKey(std::mt19937& random) {
-  return Pick(random, {"token",
-                       "access_token",
-                       "refresh_token",
-                       "token_type",
-                       "accessToken",
-                       "userPassword",
-                       "password_hint",
-                       "my_password",
-                       "apikey",
-                       "ApiKey",
-                       "APIKEY_",
-                       "x_apikey_y",
-                       "name",
-                       "body",
-                       "\\u0074oken",
-                       "access\\u005ftoken",
-                       "\\u0074oken_type",
-                       "\\u0041PIKEY",
-                       "pass\\u0077ord",
-                       "\\uZZZZtoken",
-                       "tok\\\"en",
-                       "token\\\\",
-                       "a,token",
-                       "to ken",
-                       "t\xc3\xa9token",
-                       ""});
+  return Pick(random, {"token", "access_token", "refresh_token", "token_type", "accessToken", "userPassword",
+                       "password_hint", "my_password", "apikey", "ApiKey", "APIKEY_", "x_apikey_y", "name", "body",
+                       "\\u0074oken", "access\\u005ftoken", "\\u0074oken_type", "\\u0041PIKEY", "pass\\u0077ord",
+                       "\\uZZZZtoken", "tok\\\"en", "token\\\\", "a,token", "to ken", "t\xc3\xa9token", ""});
 }
 
 std::string RandomStringContent(std::mt19937& random) {
@@ -292,8 +190,9 @@ std::string Mutated(std::mt19937& random, std::string dump) {
 
 TEST(SanitizeAgainstExpressions, RandomMixturesOfThePiecesTheRulesLookAt) {
   std::mt19937 random(20261216);
-  for (int round = 0; round < 20000; ++round)
+  for (int round = 0; round < 20000; ++round) {
     ASSERT_NO_FATAL_FAILURE(ExpectSameAsExpressions(RandomMixture(random, 40)));
+  }
 }
 
 // Few pieces, so that quotation marks, keywords, colons and backslashes meet
@@ -326,34 +225,22 @@ TEST(SanitizeAgainstExpressions, JsonTextNestedManyLevelsDeep) {
   std::string nested = R"({"access_token":"a\"1,b","\u0074oken" : "x","n":1})";
   for (int level = 0; level < 8; ++level) {
     ASSERT_NO_FATAL_FAILURE(ExpectSameAsExpressions(nested));
-    for (std::size_t cut = 0; cut <= nested.size(); cut += 7)
+    for (std::size_t cut = 0; cut <= nested.size(); cut += 7) {
       ASSERT_NO_FATAL_FAILURE(ExpectSameAsExpressions(nested.substr(0, cut)));
+    }
     nested = "{\"body\":\"" + EscapedOnce(nested) + "\",\"password\":\"p\"}";
   }
 }
 
 TEST(SanitizeAgainstExpressions, EdgeTexts) {
-  for (const std::string& dump : {std::string(""),
-                                  std::string("\""),
-                                  std::string("\"\""),
-                                  std::string("\\"),
-                                  std::string("\n"),
-                                  std::string("Authorization: a\nAuthorization: b"),
-                                  std::string("X-Auth: \n"),
-                                  std::string("X-Auth:"),
-                                  std::string("\"token\":\"\\\nx\",\"y\""),
-                                  std::string("\"token\":\"\\\nx\""),
-                                  std::string("\"token\":\"\\"),
-                                  std::string("\"token\":\""),
-                                  std::string("\"token\" :"),
-                                  std::string("token="),
-                                  std::string("=token="),
-                                  std::string("{\"token\":\"a\"}x\"y\"z,\"w\""),
-                                  std::string("\"password\":\"\\\n\",\"a\":\"b\""),
-                                  std::string("\"token\":\"\\\"\\\":\\\"\\\n\""),
-                                  std::string("\\\"\\u0074oken\\\":\\\"v"),
-                                  std::string("\"\\u0074oken\":\\\\\\\"v\""),
-                                  std::string("\"a\\\\\":\"\\u0074oken\":\"v\"")}) {
+  for (const std::string& dump :
+       {std::string(""), std::string("\""), std::string("\"\""), std::string("\\"), std::string("\n"),
+        std::string("Authorization: a\nAuthorization: b"), std::string("X-Auth: \n"), std::string("X-Auth:"),
+        std::string("\"token\":\"\\\nx\",\"y\""), std::string("\"token\":\"\\\nx\""), std::string("\"token\":\"\\"),
+        std::string("\"token\":\""), std::string("\"token\" :"), std::string("token="), std::string("=token="),
+        std::string("{\"token\":\"a\"}x\"y\"z,\"w\""), std::string("\"password\":\"\\\n\",\"a\":\"b\""),
+        std::string("\"token\":\"\\\"\\\":\\\"\\\n\""), std::string("\\\"\\u0074oken\\\":\\\"v"),
+        std::string("\"\\u0074oken\":\\\\\\\"v\""), std::string("\"a\\\\\":\"\\u0074oken\":\"v\"")}) {
     ASSERT_NO_FATAL_FAILURE(ExpectSameAsExpressions(dump));
   }
 }
@@ -381,8 +268,9 @@ TEST(SanitizeAgainstExpressions, FuzzCorpus) {
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ++files;
-    for (std::size_t cut = 0; cut <= dump.size(); ++cut)
+    for (std::size_t cut = 0; cut <= dump.size(); ++cut) {
       ASSERT_NO_FATAL_FAILURE(ExpectSameAsExpressions(dump.substr(0, cut)));
+    }
     for (int round = 0; round < 2000; ++round) ASSERT_NO_FATAL_FAILURE(ExpectSameAsExpressions(Mutated(random, dump)));
   }
   EXPECT_GT(files, 0) << corpus;
@@ -453,8 +341,9 @@ TEST(SanitizeAgainstExpressions, TimeGrowsWithTheSizeOnPathologicalInputs) {
 TEST(SanitizeAgainstExpressions, PathologicalInputsAtSmallSizes) {
   for (const std::string pattern : {"\\\\\\\\\\\"", "\"token\":\"", "\"token\":\"\\\n,", "\\\"token\\\":\\\"",
                                     "\"\\\"\\\\\\\"\\\\\\\\\\\\\\\"", "\\\"\\u0074oken\\\":", "token=", "X-Auth"}) {
-    for (std::size_t size : {1u, 7u, 100u, 3000u})
+    for (std::size_t size : {1u, 7u, 100u, 3000u}) {
       ASSERT_NO_FATAL_FAILURE(ExpectSameAsExpressions(Repeated(pattern, size)));
+    }
   }
 }
 
