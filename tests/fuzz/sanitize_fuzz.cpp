@@ -6,7 +6,8 @@
 // with or without a blank before the colon, under an escaped key, in JSON
 // text held inside a string, cut off before its closing quotation mark;
 // commas and escaped quotation marks included): the masked dump shows no
-// fragment of it of eight or more bytes.
+// fragment of it of eight or more bytes. And the result is byte for byte what
+// the masking rules give as regular expressions under RE2.
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +18,7 @@
 
 #include "platform/text/ascii/ascii.h"
 #include "platform/text/mask/sanitize.h"
+#include "platform/text/mask/sanitize_with_expressions.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -60,8 +62,9 @@ bool MayHoldSecret(std::string_view text) {
                                  "www-authenticate"}) {
     if (lower.find(word) != std::string::npos) return true;
   }
-  // An escaped key may name a secret without spelling its word.
-  return lower.find("\\u") != std::string::npos;
+  // An escaped key may name a secret without spelling its word: "\u0074oken",
+  // and also "tok\en", whose lenient unescaping drops the backslash.
+  return lower.find('\\') != std::string::npos;
 }
 
 // The secret as a JSON string's content: quotation marks, backslashes and
@@ -159,6 +162,8 @@ void CheckSecrets(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view dump(reinterpret_cast<const char*>(data), size);
   const std::string masked = mask::Sanitize(dump);
+  WI_FUZZ_CHECK_SAME_TEXT(masked, mask::reference::SanitizeWithExpressions(dump),
+                          "the scanner gives what the regular expressions give");
   CheckSecrets(dump);
 
   if (!MayHoldSecret(dump)) {
