@@ -1,5 +1,5 @@
 // The parser against the reader it replaced (nlohmann's parser with its
-// mending passes, tests/json_reference): for every text both give the same
+// mending passes, tests/differential): for every text both give the same
 // value or the same failure text. One difference is allowed: a syntax error
 // found after a number beyond the double range, in a place where no value may
 // stand, is placed after the whole number; the reader before placed it after
@@ -19,7 +19,7 @@
 
 #include "platform/json/reader.h"
 #include "platform/json/writer.h"
-#include "tests/json_reference/json_reference.h"
+#include "tests/differential/json_reference.h"
 
 namespace wi::platform::json {
 namespace {

@@ -4,7 +4,7 @@
 // the text read. Kept for the tests only, as the reference the parser of
 // platform/json is compared with.
 
-#include "tests/json_reference/json_reference.h"
+#include "tests/differential/json_reference.h"
 
 #include <algorithm>
 #include <charconv>
