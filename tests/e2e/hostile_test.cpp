@@ -205,6 +205,51 @@ TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
 namespace wi::tests::e2e {
 namespace {
 
+// The peak memory (KiB) of SendMetadata, measured as PeakOfListRead does.
+long PeakOfSendMetadata(PluginHarness& harness, std::string* out) {
+  const std::filesystem::path peak_file = harness.Folder() / "peak-rss";
+  support::RunSpec spec;
+  spec.program = support::BuiltExecutable("wi_test_peak_rss");
+  spec.args = {peak_file.string(), support::BuiltExecutable().string(), "SendMetadata"};
+  for (const auto& [name, value] : harness.Env()) spec.env.push_back(name + "=" + value);
+  const RunResult r = support::RunProgram(spec);
+  *out = r.out;
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  std::ifstream in(peak_file);
+  long kib = 0;
+  in >> kib;
+  return kib;
+}
+
+// A 2 MB host file, almost all of it a million-element array under a key the
+// plug-in does not know: SendMetadata reads it in a few times its size and
+// leaves it as it was.
+TEST(LargeHostFile, UnknownMillionElementArrayIsReadInAFewTimesItsSize) {
+  PluginHarness harness;
+  std::string config = LoggedInHostConfig();
+  std::string array = ",\n  \"UnknownList\": [0";
+  for (int i = 1; i < 1'000'000; ++i) array += ",0";
+  config.insert(config.rfind('}'), array + "]\n");
+  std::string small_out;
+  harness.WriteHostConfig(LoggedInHostConfig());
+  const long floor = PeakOfSendMetadata(harness, &small_out);
+  harness.WriteHostConfig(config);
+  std::string large_out;
+  const long large = PeakOfSendMetadata(harness, &large_out);
+  EXPECT_TRUE(large_out.starts_with(R"({"Name":"wendric-iaas",)")) << large_out.substr(0, 200);
+  EXPECT_EQ(large_out, small_out);
+  EXPECT_EQ(harness.Folder().Read("config/config.json"), config);
+  ASSERT_GT(floor, 0);
+  EXPECT_LE(static_cast<double>(large - floor) * 1024, 4.0 * static_cast<double>(config.size()))
+      << "peak " << large << " KiB, floor " << floor << " KiB, file " << config.size() << " bytes";
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
 const std::string kSecret = "SeCrEt-9f8e7d6c5b4a";
 
 // Neither a broken host file nor a broken reply shows the secret it holds.
