@@ -226,6 +226,7 @@ class Parser {
   std::size_t token_end_ = 0;
   std::string string_;
   std::string_view number_;
+  bool number_has_exponent_ = false;
   // Its failure: the message, and the byte it was found at with how many of
   // that byte's (counted) bytes were read, or that it ran past the end.
   const char* lex_message_ = "";
@@ -327,7 +328,8 @@ Token Parser::ScanNumber() {
     if (digit_at(++i, "invalid number; expected digit after '.'") == Token::Error) return Token::Error;
     while (i < in_.size() && IsDigit(in_[i])) ++i;
   }
-  if (i < in_.size() && (in_[i] == 'e' || in_[i] == 'E')) {
+  number_has_exponent_ = i < in_.size() && (in_[i] == 'e' || in_[i] == 'E');
+  if (number_has_exponent_) {
     ++i;
     if (i < in_.size() && (in_[i] == '+' || in_[i] == '-')) {
       if (digit_at(++i, "invalid number; expected digit after exponent sign") == Token::Error) return Token::Error;
@@ -612,8 +614,8 @@ Result<Value> Parser::Run() {
         // A number too large for a double reads as its text, except where
         // the text goes on with a number's characters (the parser before
         // failed there, not knowing where such a number ends).
-        const bool may_be_large = number_.size() > 300 || number_.find_first_of("eE") != std::string_view::npos;
-        if (may_be_large && IsBeyondDoubleRange(number_)) {
+        // Only an exponent or some 309 digits make a number that large.
+        if ((number_has_exponent_ || number_.size() > 300) && IsBeyondDoubleRange(number_)) {
           if (pos_ < in_.size() && IsNumberChar(in_[pos_])) {
             return errors::Fail("json: number " + std::string(number_) + " is out of the double range");
           }
