@@ -177,6 +177,10 @@ std::size_t Utf8Size(char32_t r) { return r < 0x80 ? 1 : r < 0x800 ? 2 : r < 0x1
 // number keeps its literal text whatever its size, and a byte that is not
 // valid UTF-8 reads as U+FFFD (places are counted as though it were the
 // three bytes of U+FFFD, as they were when such text was replaced first).
+//
+// Given keep, the members of a top-level object whose key keep refuses are
+// read to their end (so they fail as they would otherwise) without being
+// built: their strings are checked, not decoded, and nothing is gathered.
 class Parser {
  public:
   Parser(std::string_view text, ParseMode mode, const std::function<bool(std::string_view)>* keep)
