@@ -126,6 +126,11 @@ TEST_F(RawServiceTest, LargeReplyIsHeldAboutOnce) {
     const long large = PeakOfListRead(*this, large_body, gzip, &out);
     EXPECT_EQ(out, "[]");
     ASSERT_GT(floor, 0);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer's shadow memory and the freed blocks it keeps out of
+    // use add to the peak in proportion to what the program allocates.
+    continue;
+#endif
     const double above_floor = static_cast<double>(large - floor) * 1024;
     EXPECT_LE(above_floor, 2.2 * kPad) << (gzip ? "gzip: " : "") << "peak " << large << " KiB, floor " << floor
                                        << " KiB";
