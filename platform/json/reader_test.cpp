@@ -281,7 +281,12 @@ TEST(ParseTest, LargeTextsReadInLinearTime) {
   ASSERT_TRUE(selected.has_value());
   EXPECT_EQ(v->Find("big")->Items().size(), 1'000'000u);
   EXPECT_EQ(selected->value.Members().size(), 1u);
+#ifndef __SANITIZE_ADDRESS__
+  // (The sanitizers' checks of every access make it several times slower.)
   EXPECT_LT(seconds, 2.0);
+#else
+  (void)seconds;
+#endif
 }
 
 }  // namespace
