@@ -142,7 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::size_t deepest = CheckEveryPart(*first);
   if (first->kind() == json::Value::Kind::Number) {
-    const std::string_view written = text.substr(text.find_first_not_of(" \t\r\n"));
+    // After the byte order mark that may open the text, and blanks.
+    std::string_view written = text;
+    if (written.starts_with("\xEF\xBB\xBF")) written.remove_prefix(3);
+    written = written.substr(written.find_first_not_of(" \t\r\n"));
     WI_FUZZ_CHECK(written.starts_with(first->Text()), "a number keeps the text it was written with");
   }
 
