@@ -15,7 +15,8 @@
 // same load: `cat` of the plug-in's own answer for the commands that send no
 // request, and curl fetching the same URLs over one kept-alive connection
 // through the same proxy for the list. The ratio row divides the medians.
-// The case "Sanitize" times the masking of trace dumps in this process.
+// The case "Sanitize" times the masking of trace dumps in this process, and
+// "JSON parse" the reading of large reply bodies.
 
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "bench/measured_run.h"
+#include "bench/json_parse_throughput.h"
 #include "bench/measuring_helper.h"
 #include "bench/sanitize_throughput.h"
 #include "bench/summary.h"
@@ -319,6 +321,27 @@ int RunSanitizeCase(int runs) {
   return all_right ? 0 : 1;
 }
 
+int RunJsonParseCase(int runs) {
+  const std::vector<std::size_t> sizes = {1000 * 1000, 10 * 1000 * 1000, 48 * 1000 * 1000};
+  const int counted = std::min(runs, 10);
+  const std::vector<ParseFigure> figures = MeasureJsonParse(sizes, counted);
+  std::printf("\nJSON parse of reply bodies (first-value mode), median of %d runs:\n", counted);
+  std::printf("%-16s %12s %12s %10s %14s\n", "body", "bytes", "ms", "MB/s", "ns per byte");
+  bool all_right = true;
+  for (const ParseFigure& f : figures) {
+    std::printf("%-16s %12zu %12.2f %10.1f %14.2f%s\n", f.what.c_str(), f.bytes, f.milliseconds,
+                f.megabytes_per_second, f.milliseconds * 1e6 / static_cast<double>(f.bytes),
+                f.read ? "" : "  UNEXPECTED: not read as written");
+    all_right = all_right && f.read;
+  }
+  if (figures.size() >= 3 && figures[0].milliseconds > 0) {
+    std::printf("growth from %zu to %zu bytes: %.1f times the size, %.1f times the time\n", figures[0].bytes,
+                figures[2].bytes, static_cast<double>(figures[2].bytes) / static_cast<double>(figures[0].bytes),
+                figures[2].milliseconds / figures[0].milliseconds);
+  }
+  return all_right ? 0 : 1;
+}
+
 std::filesystem::path DefaultPlugin() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -386,6 +409,9 @@ int Main(int argc, char** argv) {
       "medians of user+sys CPU and of peak RSS.\n");
   if (std::string("Sanitize").find(only) != std::string::npos) {
     all_right = RunSanitizeCase(runs) == 0 && all_right;
+  }
+  if (std::string("JSON parse").find(only) != std::string::npos) {
+    all_right = RunJsonParseCase(runs) == 0 && all_right;
   }
   if (!all_right) std::printf("Some runs did not behave as expected.\n");
   return all_right ? 0 : 1;

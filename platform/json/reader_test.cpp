@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/json/writer.h"
 
@@ -209,6 +211,82 @@ TEST(ParseTest, SyntaxErrorsNeverQuoteTheValue) {
       EXPECT_EQ(v.error()->Error(), c.error) << c.text;
     }
   }
+}
+
+// A long string is decoded into a string of exactly its size, and containers
+// get vectors of exactly their length: the value holds nothing twice.
+TEST(ParseTest, StringsAndContainersTakeExactlyTheirSize) {
+  const std::string long_text(1 << 20, 'x');
+  const auto v = Parse("{\"s\": \"" + long_text + "\\n\\u00e9\", \"a\": [1, 2, 3, [], {\"k\": 4}]}");
+  ASSERT_TRUE(v.has_value()) << v.error()->Error();
+  const std::string& s = v->Find("s")->Text();
+  EXPECT_EQ(s, long_text + "\n\u00e9");
+  EXPECT_EQ(s.capacity(), s.size());
+  const Value& a = *v->Find("a");
+  EXPECT_EQ(a.Items().size(), 5u);
+  EXPECT_EQ(a.Items().capacity(), 5u);
+  EXPECT_EQ(v->Members().capacity(), 2u);
+  EXPECT_EQ(a.Items()[4].Members().capacity(), 1u);
+}
+
+TEST(ParseMembersTest, BuildsOnlyTheWantedTopLevelMembers) {
+  const std::string text = R"({"Keep": {"n": [1, 2]}, "drop": [1, {"x": "y"}], "KEEP": 3, "other": "z", "k": 1e400})";
+  const auto selected = ParseMembers(text, [](std::string_view key) { return KeysEqualFold(key, "keep"); });
+  ASSERT_TRUE(selected.has_value()) << selected.error()->Error();
+  EXPECT_EQ(Marshal(selected->value).value(), R"({"Keep":{"n":[1,2]},"KEEP":3})");
+  EXPECT_TRUE(selected->holds_number_beyond_double_range);
+
+  const auto none = ParseMembers(R"({"a": [1e308, -1e-400]})", [](std::string_view) { return false; });
+  ASSERT_TRUE(none.has_value());
+  EXPECT_EQ(Marshal(none->value).value(), "{}");
+  EXPECT_FALSE(none->holds_number_beyond_double_range);
+
+  // Not an object: the whole value.
+  const auto array = ParseMembers("[1, {\"a\": 2}]", [](std::string_view) { return false; });
+  ASSERT_TRUE(array.has_value());
+  EXPECT_EQ(Marshal(array->value).value(), R"([1,{"a":2}])");
+}
+
+// Members left out are still read to the end: a syntax error or too deep a
+// nesting in them fails as in Parse.
+TEST(ParseMembersTest, MembersLeftOutAreStillChecked) {
+  const auto keep_nothing = [](std::string_view) { return false; };
+  for (const std::string& text :
+       {std::string(R"({"a": [1, 2,], "b": 1})"), std::string(R"({"a": "\q"})"), std::string(R"({"a": {"b" 1}})"),
+        std::string(R"({"a": 1} x)"), std::string("{\"a\": \"\x01\"}"), std::string(R"({"a": [1e400.5]})"),
+        "{\"a\":" + std::string(kMaxNesting, '[') + std::string(kMaxNesting, ']') + "}", std::string(""),
+        std::string(R"({"a": [)")}) {
+    const auto parsed = Parse(text);
+    const auto selected = ParseMembers(text, keep_nothing);
+    ASSERT_FALSE(parsed.has_value()) << text;
+    ASSERT_FALSE(selected.has_value()) << text;
+    EXPECT_EQ(selected.error()->Error(), parsed.error()->Error());
+    EXPECT_EQ(IsEndOfInput(selected.error()), IsEndOfInput(parsed.error()));
+  }
+}
+
+// Linear in the text: a few million tokens read in well under a second.
+TEST(ParseTest, LargeTextsReadInLinearTime) {
+  std::string array = "[0";
+  for (int i = 1; i < 1'000'000; ++i) array += ",0";
+  array += "]";
+  std::string text = "{\"big\": " + array + ", \"list\": [";
+  for (int i = 0; i < 100'000; ++i) text += R"({"id": "abcdefgh", "n": 12.5, "ok": true},)";
+  text += "null]}";
+  const auto started = std::chrono::steady_clock::now();
+  const auto v = Parse(text);
+  const auto selected = ParseMembers(text, [](std::string_view key) { return key == "list"; });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_TRUE(v.has_value());
+  ASSERT_TRUE(selected.has_value());
+  EXPECT_EQ(v->Find("big")->Items().size(), 1'000'000u);
+  EXPECT_EQ(selected->value.Members().size(), 1u);
+#ifndef __SANITIZE_ADDRESS__
+  // (The sanitizers' checks of every access make it several times slower.)
+  EXPECT_LT(seconds, 2.0);
+#else
+  (void)seconds;
+#endif
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/e2e/plugin_harness.h"
 #include "tests/support/gzip_compress.h"
@@ -28,7 +29,7 @@ const std::string kTenantReply = std::string(R"({"tenantID":")") + kTenant + R"(
 // The harness with its proxy's tunnels going to a raw TLS service instead:
 // the tenant read answers as usual, every other request gets `bytes`.
 class RawServiceTest : public testing::Test {
- protected:
+ public:
   void Serve(std::string bytes) {
     raw_ = std::make_unique<RawTlsService>([bytes = std::move(bytes)](const RawRequest& request) {
       if (request.target.starts_with("/wcloud/v1/tenants/")) {
@@ -85,6 +86,55 @@ TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
   EXPECT_EQ(r.signal, 0) << r.err;
   EXPECT_EQ(r.exit_code, 1) << r.err;
   EXPECT_NE(r.out.find("http: reply body larger than 64 MiB"), std::string::npos) << r.out.substr(0, 300);
+}
+
+// The peak memory (KiB) of `instances --json` when the list reply is `body`
+// (gzip-compressed when gzip is set), measured by the small helper that starts
+// the plug-in (a child of the large test process would report the test's own
+// size as its peak).
+long PeakOfListRead(RawServiceTest& test, const std::string& body, bool gzip, std::string* out) {
+  if (gzip) {
+    test.Serve(RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
+                            support::GzipCompress(body)));
+  } else {
+    test.Serve(RawHttpReply("200 OK", {"Content-Type: application/json"}, body));
+  }
+  const std::filesystem::path peak_file = test.harness_.Folder() / "peak-rss";
+  support::RunSpec spec;
+  spec.program = support::BuiltExecutable("wi_test_peak_rss");
+  spec.args = {peak_file.string(), support::BuiltExecutable().string(), "instances", "--json"};
+  for (const auto& [name, value] : test.harness_.Env()) spec.env.push_back(name + "=" + value);
+  const RunResult r = support::RunProgram(spec);
+  *out = r.out;
+  EXPECT_EQ(r.exit_code, 0) << r.err << r.out.substr(0, 300);
+  std::ifstream in(peak_file);
+  long kib = 0;
+  in >> kib;
+  return kib;
+}
+
+// A reply of 48 MiB (one long unknown member) is held about once on its way
+// through transport, gzip, client and reader: the run's peak is at most about
+// twice the reply above the peak of the same command on a tiny reply.
+TEST_F(RawServiceTest, LargeReplyIsHeldAboutOnce) {
+  constexpr std::size_t kPad = 48u << 20;
+  const std::string large_body = "{\"wvmInstances\":[],\"pad\":\"" + std::string(kPad, 'x') + "\"}";
+  for (bool gzip : {false, true}) {
+    std::string out;
+    const long floor = PeakOfListRead(*this, R"({"wvmInstances":[],"pad":"x"})", gzip, &out);
+    EXPECT_EQ(out, "[]");
+    const long large = PeakOfListRead(*this, large_body, gzip, &out);
+    EXPECT_EQ(out, "[]");
+    ASSERT_GT(floor, 0);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer's shadow memory and the freed blocks it keeps out of
+    // use add to the peak in proportion to what the program allocates.
+    continue;
+#endif
+    const double above_floor = static_cast<double>(large - floor) * 1024;
+    EXPECT_LE(above_floor, 2.2 * kPad) << (gzip ? "gzip: " : "") << "peak " << large << " KiB, floor " << floor
+                                       << " KiB";
+  }
 }
 
 }  // namespace
@@ -152,6 +202,51 @@ TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
     EXPECT_EQ(r.signal, signal_number) << r.exit_code << " " << r.err;
     EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
   }
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
+
+namespace wi::tests::e2e {
+namespace {
+
+// The peak memory (KiB) of SendMetadata, measured as PeakOfListRead does.
+long PeakOfSendMetadata(PluginHarness& harness, std::string* out) {
+  const std::filesystem::path peak_file = harness.Folder() / "peak-rss";
+  support::RunSpec spec;
+  spec.program = support::BuiltExecutable("wi_test_peak_rss");
+  spec.args = {peak_file.string(), support::BuiltExecutable().string(), "SendMetadata"};
+  for (const auto& [name, value] : harness.Env()) spec.env.push_back(name + "=" + value);
+  const RunResult r = support::RunProgram(spec);
+  *out = r.out;
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  std::ifstream in(peak_file);
+  long kib = 0;
+  in >> kib;
+  return kib;
+}
+
+// A 2 MB host file, almost all of it a million-element array under a key the
+// plug-in does not know: SendMetadata reads it in a few times its size and
+// leaves it as it was.
+TEST(LargeHostFile, UnknownMillionElementArrayIsReadInAFewTimesItsSize) {
+  PluginHarness harness;
+  std::string config = LoggedInHostConfig();
+  std::string array = ",\n  \"UnknownList\": [0";
+  for (int i = 1; i < 1'000'000; ++i) array += ",0";
+  config.insert(config.rfind('}'), array + "]\n");
+  std::string small_out;
+  harness.WriteHostConfig(LoggedInHostConfig());
+  const long floor = PeakOfSendMetadata(harness, &small_out);
+  harness.WriteHostConfig(config);
+  std::string large_out;
+  const long large = PeakOfSendMetadata(harness, &large_out);
+  EXPECT_TRUE(large_out.starts_with(R"({"Name":"wendric-iaas",)")) << large_out.substr(0, 200);
+  EXPECT_EQ(large_out, small_out);
+  EXPECT_EQ(harness.Folder().Read("config/config.json"), config);
+  ASSERT_GT(floor, 0);
+  EXPECT_LE(static_cast<double>(large - floor) * 1024, 4.0 * static_cast<double>(config.size()))
+      << "peak " << large << " KiB, floor " << floor << " KiB, file " << config.size() << " bytes";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The JSON parser on any bytes, in both modes. A text that parses must survive
 // a write and a second parse unchanged, must parse the same way as the first
 // value of a longer text, and every number and key it holds must stay usable;
-// a number read alone keeps the text it was written with.
+// a number read alone keeps the text it was written with. The parser agrees
+// with the reader it replaced (tests/differential): the same value or the
+// same failure, the place of a syntax error after a number beyond the double
+// range aside. ParseMembers fails exactly where Parse fails and otherwise
+// holds the wanted members of Parse's value.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +19,7 @@
 #include "platform/json/value.h"
 #include "platform/json/writer.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/differential/json_reference.h"
 
 namespace {
 
@@ -52,6 +57,64 @@ std::size_t CheckEveryPart(const json::Value& root) {
   return deepest;
 }
 
+// The text of a syntax error from its colon on (without its place).
+std::string_view WithoutPlace(std::string_view message) {
+  if (!message.starts_with("invalid JSON at line ")) return message;
+  const auto colon = message.find(':');
+  return colon == std::string_view::npos ? message : message.substr(colon);
+}
+
+bool HoldsNumberBeyondDoubleRange(const json::Value& root) {
+  std::vector<const json::Value*> pending{&root};
+  while (!pending.empty()) {
+    const json::Value* value = pending.back();
+    pending.pop_back();
+    if (value->kind() == json::Value::Kind::Number && !json::ToDouble(value->Text())) return true;
+    for (const json::Value& item : value->Items()) pending.push_back(&item);
+    for (const json::Value::Member& member : value->Members()) pending.push_back(&member.second);
+  }
+  return false;
+}
+
+void CheckAgainstReference(std::string_view text, json::ParseMode mode, const wi::Result<json::Value>& ours) {
+  const auto before = wi::tests::json_reference::Parse(text, mode);
+  WI_FUZZ_CHECK(ours.has_value() == before.has_value(), "the parser and the former reader agree on success");
+  if (ours) {
+    WI_FUZZ_CHECK(*ours == *before, "the parser and the former reader read the same value");
+    return;
+  }
+  const std::string a = ours.error()->Error();
+  const std::string b = before.error()->Error();
+  // The former reader blanked a number beyond the double range out before it
+  // read on, so a syntax error after one was placed within the number.
+  const bool beyond_range_quirk = WithoutPlace(a) == WithoutPlace(b) && WithoutPlace(a) != a &&
+                                  text.find_first_of("eE0123456789") != std::string_view::npos;
+  WI_FUZZ_CHECK(a == b || beyond_range_quirk, "the parser and the former reader fail with the same text");
+}
+
+// Keys kept by ParseMembers in this harness: those of odd length.
+bool OddLength(std::string_view key) { return key.size() % 2 == 1; }
+
+void CheckParseMembers(std::string_view text, const wi::Result<json::Value>& whole) {
+  const auto selected = json::ParseMembers(text, OddLength);
+  WI_FUZZ_CHECK(selected.has_value() == whole.has_value(), "ParseMembers fails where Parse fails");
+  if (!whole) {
+    WI_FUZZ_CHECK(selected.error()->Error() == whole.error()->Error(), "ParseMembers fails as Parse does");
+    return;
+  }
+  WI_FUZZ_CHECK(selected->holds_number_beyond_double_range == HoldsNumberBeyondDoubleRange(*whole),
+                "ParseMembers sees every number beyond the double range");
+  if (whole->kind() != json::Value::Kind::Object) {
+    WI_FUZZ_CHECK(selected->value == *whole, "ParseMembers reads a non-object whole");
+    return;
+  }
+  std::vector<json::Value::Member> wanted;
+  for (const json::Value::Member& member : whole->Members()) {
+    if (OddLength(member.first)) wanted.push_back(member);
+  }
+  WI_FUZZ_CHECK(selected->value == json::Value::Object(std::move(wanted)), "ParseMembers keeps the wanted members");
+}
+
 // Indented text grows with the square of the nesting, so deep values are
 // written compactly only.
 constexpr std::size_t kDeepestIndented = 64;
@@ -63,6 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto first = json::Parse(text, json::ParseMode::FirstValue);
   auto whole = json::Parse(text, json::ParseMode::Whole);
+  CheckAgainstReference(text, json::ParseMode::FirstValue, first);
+  CheckAgainstReference(text, json::ParseMode::Whole, whole);
+  CheckParseMembers(text, whole);
   if (!whole) {
     WI_FUZZ_CHECK(!whole.error()->Error().empty(), "a parse failure says why");
   }
@@ -76,7 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::size_t deepest = CheckEveryPart(*first);
   if (first->kind() == json::Value::Kind::Number) {
-    const std::string_view written = text.substr(text.find_first_not_of(" \t\r\n"));
+    // After the byte order mark that may open the text, and blanks.
+    std::string_view written = text;
+    if (written.starts_with("\xEF\xBB\xBF")) written.remove_prefix(3);
+    written = written.substr(written.find_first_not_of(" \t\r\n"));
     WI_FUZZ_CHECK(written.starts_with(first->Text()), "a number keeps the text it was written with");
   }
 

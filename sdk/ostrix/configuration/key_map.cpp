@@ -83,10 +83,43 @@ Result<std::string> EncodeKeyMap(const Value& map) {
 }
 
 error KeyMap::Unmarshal(const std::string& bytes) {
-  auto decoded = DecodeKeyMap(bytes, KeyMapNumbers::AsDouble);
-  if (!decoded) return decoded.error();
-  map = std::move(*decoded);
+  auto read = platform::json::ParseMembers(bytes, [](std::string_view) { return false; });
+  if (!read) return read.error();
+  return ReadFile(bytes, std::move(*read));
+}
+
+error KeyMap::ReadFile(std::string_view bytes, platform::json::SelectedMembers read) {
+  if (read.value.kind() != Value::Kind::Object || read.holds_number_beyond_double_range) {
+    // The map's build fails (or, for null, gives the empty map): do it now. A
+    // non-object was parsed whole.
+    auto decoded = read.value.kind() != Value::Kind::Object
+                       ? KeyMapFromDocument(std::move(read.value), KeyMapNumbers::AsDouble)
+                       : DecodeKeyMap(bytes, KeyMapNumbers::AsDouble);
+    if (!decoded) return decoded.error();
+    Set(std::move(*decoded));
+    return nullptr;
+  }
+  map_ = Value::Object();
+  text_.assign(bytes);
+  built_ = false;
   return nullptr;
+}
+
+Value& KeyMap::Map() {
+  if (!built_) {
+    // Cannot fail (see ReadFile); an empty map would be the safe side.
+    auto decoded = DecodeKeyMap(text_, KeyMapNumbers::AsDouble);
+    map_ = decoded ? std::move(*decoded) : Value::Object();
+    std::string().swap(text_);
+    built_ = true;
+  }
+  return map_;
+}
+
+void KeyMap::Set(Value map) {
+  map_ = std::move(map);
+  std::string().swap(text_);
+  built_ = true;
 }
 
 void SetKey(Value& map, std::string_view key, Value value) {

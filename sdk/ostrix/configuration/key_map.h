@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/errors/error.h"
+#include "platform/json/reader.h"
 #include "platform/json/value.h"
 #include "sdk/ostrix/configuration/persistor.h"
 
@@ -41,12 +42,30 @@ void SetKey(platform::json::Value& map, std::string_view key, platform::json::Va
 
 // A record's key map as a record of its own, so that it can be saved and
 // loaded through a Persistor. Loading reads numbers as doubles.
+//
+// A map read from a file keeps the file's text and is built on its first use:
+// a command that only reads the file (SendMetadata) never builds the members
+// the record does not know. The text has been read whole by then, so the
+// build cannot fail; what would fail it (a non-object, a number beyond the
+// double range) fails the read at once instead.
 class KeyMap final : public DataInterface {
  public:
-  Result<std::string> Marshal() override { return EncodeKeyMap(map); }
+  Result<std::string> Marshal() override { return EncodeKeyMap(Map()); }
   error Unmarshal(const std::string& bytes) override;
 
-  platform::json::Value map = platform::json::Value::Object();
+  // The map, built now when it is still the file's text.
+  platform::json::Value& Map();
+  void Set(platform::json::Value map);
+
+  // Takes the key map of a file from its bytes and the parse of them that a
+  // record's decode made (ParseForRecord); fails as DecodeKeyMap(bytes,
+  // KeyMapNumbers::AsDouble) fails, and then leaves the map as it was.
+  error ReadFile(std::string_view bytes, platform::json::SelectedMembers read);
+
+ private:
+  platform::json::Value map_ = platform::json::Value::Object();
+  std::string text_;  // the file's text while the map is not built
+  bool built_ = true;
 };
 
 }  // namespace wi::sdk::ostrix::configuration

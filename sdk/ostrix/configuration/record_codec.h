@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/errors/error.h"
+#include "platform/json/reader.h"
 #include "platform/json/value.h"
 #include "platform/json/writer.h"
 
@@ -272,6 +273,15 @@ error DecodeRecord(const json::Value& document, R& out) {
   DecodeState state;
   ReadRecord(document, out, state, std::string(RecordFields<R>::kName));
   return state.First();
+}
+
+// Parses a file or token that must be one JSON value for DecodeRecord: it
+// fails as json::Parse does, but of the top-level object builds only the
+// members that a field of R reads (FieldForKey), so large members the record
+// does not know are checked without being held.
+template <Record R>
+Result<json::SelectedMembers> ParseForRecord(std::string_view bytes) {
+  return json::ParseMembers(bytes, [](std::string_view key) { return FieldForKey<R>(key) != nullptr; });
 }
 
 // The record in the file layout.

@@ -41,14 +41,15 @@ namespace wi::sdk::ostrix::configuration::core_config {
 
 Result<std::string> CFConfigData::Marshal() {
   ConfigVersion = kCFConfigVersion;
-  return EncodeRecordKeeping(*this, raw.map);
+  return EncodeRecordKeeping(*this, raw.Map());
 }
 
 error CFConfigData::Unmarshal(const std::string& bytes) {
   fromFile = true;
-  auto document = platform::json::Parse(bytes);
+  // Only the members the record reads are built; the key map keeps the text.
+  auto document = ParseForRecord<CFConfigData>(bytes);
   if (!document) return document.error();
-  if (error err = DecodeRecord(*document, *this)) return err;
+  if (error err = DecodeRecord(document->value, *this)) return err;
   if (ConfigVersion != kCFConfigVersion) {
     // Another form of the file: nothing of it is taken.
     CFConfigData empty;
@@ -56,14 +57,11 @@ error CFConfigData::Unmarshal(const std::string& bytes) {
     *this = std::move(empty);
     return nullptr;
   }
-  auto map = KeyMapFromDocument(std::move(*document), KeyMapNumbers::AsDouble);
-  if (!map) return map.error();
-  raw.map = std::move(*map);
-  return nullptr;
+  return raw.ReadFile(bytes, std::move(*document));
 }
 
 void CFConfigData::AdjustKeyMapAfterWholeSave() {
-  if (!PluginRepos) SetKey(raw.map, "PluginRepos", platform::json::Value::Array());
+  if (!PluginRepos) SetKey(raw.Map(), "PluginRepos", platform::json::Value::Array());
 }
 
 }  // namespace wi::sdk::ostrix::configuration::core_config

@@ -43,24 +43,22 @@ std::span<const FieldCodec<OXConfigData>> RecordFields<OXConfigData>::Fields() {
 
 namespace wi::sdk::ostrix::configuration::core_config {
 
-Result<std::string> OXConfigData::Marshal() { return EncodeRecordKeeping(*this, raw.map); }
+Result<std::string> OXConfigData::Marshal() { return EncodeRecordKeeping(*this, raw.Map()); }
 
 error OXConfigData::Unmarshal(const std::string& bytes) {
   fromFile = true;
-  auto document = platform::json::Parse(bytes);
+  // Only the members the record reads are built; the key map keeps the text.
+  auto document = ParseForRecord<OXConfigData>(bytes);
   if (!document) return document.error();
-  if (error err = DecodeRecord(*document, *this)) return err;
-  auto map = KeyMapFromDocument(std::move(*document), KeyMapNumbers::AsDouble);
-  if (!map) return map.error();
-  raw.map = std::move(*map);
-  return nullptr;
+  if (error err = DecodeRecord(document->value, *this)) return err;
+  return raw.ReadFile(bytes, std::move(*document));
 }
 
 void OXConfigData::PrepareWholeSave() { SDKVersion = CurrentSDKVersion.String(); }
 
 void OXConfigData::AdjustKeyMapAfterWholeSave() {
   // The key map holds a list of repositories even when the record has none.
-  if (!PluginRepos) SetKey(raw.map, "PluginRepos", platform::json::Value::Array());
+  if (!PluginRepos) SetKey(raw.Map(), "PluginRepos", platform::json::Value::Array());
 }
 
 }  // namespace wi::sdk::ostrix::configuration::core_config

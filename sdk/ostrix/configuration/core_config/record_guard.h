@@ -50,7 +50,7 @@ class RecordGuard {
     if (refuseSave()) return;
     // The key map follows what is written, before the write is tried.
     if (auto bytes = data.Marshal()) {
-      if (auto map = DecodeKeyMap(*bytes, KeyMapNumbers::Exact)) data.raw.map = std::move(*map);
+      if (auto map = DecodeKeyMap(*bytes, KeyMapNumbers::Exact)) data.raw.Set(std::move(*map));
       data.AdjustKeyMapAfterWholeSave();
     }
     report(persistor->Save(data));
@@ -62,7 +62,7 @@ class RecordGuard {
     std::unique_lock hold(lock);
     init();
     data.*field = value;
-    SetKey(data.raw.map, key, platform::json::Value::String(std::move(value)));
+    SetKey(data.raw.Map(), key, platform::json::Value::String(std::move(value)));
     if (refuseSave()) return;
     report(persistor->Save(data.raw));
   }
@@ -79,7 +79,7 @@ class RecordGuard {
       // The load wrote the missing file from the record: the key map takes that content.
       if (!data.fromFile) {
         if (auto bytes = data.Marshal()) {
-          if (auto map = DecodeKeyMap(*bytes, KeyMapNumbers::Exact)) data.raw.map = std::move(*map);
+          if (auto map = DecodeKeyMap(*bytes, KeyMapNumbers::Exact)) data.raw.Set(std::move(*map));
         }
       }
     });

@@ -70,10 +70,10 @@ template <class R>
 R DecodeClaims(std::string_view token) {
   auto payload = decodeAccessToken(token);
   if (!payload) return R{};
-  auto document = platform::json::Parse(*payload);
+  auto document = ParseForRecord<R>(*payload);
   if (!document) return R{};
   R claims{};
-  if (DecodeRecord(*document, claims)) return R{};
+  if (DecodeRecord(document->value, claims)) return R{};
   return claims;
 }
 
