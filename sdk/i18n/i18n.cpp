@@ -60,6 +60,14 @@ std::map<std::string, std::string> supportedLocales() {
 }
 
 error tryLoadAsset(std::string_view path) {
+  // The file's prepared form, made from the same bytes at build time, adds
+  // the same messages without inflating or parsing them.
+  if (const pi::PreparedMessages* prepared = pi::FindPreparedMessages(preparedMessageFiles(), path)) {
+    if (error err = pi::ProcessCatalogue().LoadPreparedMessageFile(path, *prepared)) {
+      return wi::platform::errors::New("Could not load translations '" + std::string(path) + "': " + err->Error());
+    }
+    return nullptr;
+  }
   auto bytes = Asset(path);
   if (!bytes) {
     return wi::platform::errors::New("Could not load asset '" + std::string(path) + "': " + bytes.error()->Error());
