@@ -124,7 +124,9 @@ build_program() {
     "$root/platform/text/utf8/utf8.h")
   local stale=0 input
   [ -x "$embed" ] || stale=1
-  for input in "${embed_inputs[@]}"; do [ "$input" -nt "$embed" ] && stale=1; done
+  for input in "${embed_inputs[@]}"; do
+    if [ "$input" -nt "$embed" ]; then stale=1; fi
+  done
   if ((stale)); then
     mkdir -p "$(dirname "$embed")"
     g++ -std=c++23 -O2 -I"$root" "${embed_sources[@]}" -lz -o "$embed"
