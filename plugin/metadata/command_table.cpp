@@ -156,8 +156,10 @@ struct Tables {
   std::string namespace_description;
 };
 
+// Never destroyed: the process ends right after the command, and taking the
+// commands apart at exit would only cost time.
 Tables& tables() {
-  static Tables instance;
+  static Tables& instance = *new Tables;
   return instance;
 }
 
@@ -207,12 +209,16 @@ void InitCommandTable() {
 
 std::vector<Command> getCommands() {
   const Tables& t = tables();
-  std::vector<Command> merged;
+  // The commands are sorted by reference and copied once, in their final order.
+  std::vector<const Command*> order;
   for (const auto* group : {&t.images, &t.keys, &t.instances, &t.networks, &t.volumes}) {
-    merged.insert(merged.end(), group->begin(), group->end());
+    for (const Command& command : *group) order.push_back(&command);
   }
-  std::stable_sort(merged.begin(), merged.end(),
-                   [](const Command& a, const Command& b) { return a.Name < b.Name; });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Command* a, const Command* b) { return a->Name < b->Name; });
+  std::vector<Command> merged;
+  merged.reserve(order.size());
+  for (const Command* command : order) merged.push_back(*command);
   return merged;
 }
 
