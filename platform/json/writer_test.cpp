@@ -82,6 +82,25 @@ Value Sample() {
   });
 }
 
+// Runs of plain bytes are tested eight at a time: every byte, at every offset
+// of a long run of plain ones, must come out as it does alone.
+TEST(QuoteTest, EveryByteAtEveryOffsetOfARunAsAlone) {
+  for (bool html : {false, true}) {
+    for (int b = 0; b < 256; ++b) {
+      const std::string alone = Quote(std::string(1, static_cast<char>(b)), html);
+      const std::string inner = alone.substr(1, alone.size() - 2);
+      for (std::size_t at = 0; at < 19; ++at) {
+        std::string text(19, 'a');
+        text[at] = static_cast<char>(b);
+        const std::string expected = "\"" + std::string(at, 'a') + inner + std::string(18 - at, 'a') + "\"";
+        ASSERT_EQ(Quote(text, html), expected) << "byte " << b << " at " << at << (html ? " (html)" : "");
+      }
+    }
+  }
+  EXPECT_EQ(Quote("0123456789abcdef<&>", true), R"("0123456789abcdef\u003c\u0026\u003e")");
+  EXPECT_EQ(Quote("0123456789abcdef<&>", false), R"("0123456789abcdef<&>")");
+}
+
 TEST(WriterTest, CompactForm) {
   EXPECT_EQ(Marshal(Sample()).value(), R"({"a":1,"b":[true,null,"x"],"c":{},"d":[],"e":{"f":[{}]}})");
 }
