@@ -115,7 +115,7 @@ std::optional<std::string> MessageCatalogue::Lookup(std::string_view tag, std::s
 std::string MessageCatalogue::Translate(std::string_view tag, std::string_view id, const Values& values) const {
   std::optional<std::string> text = Lookup(tag, id);
   if (!text || text->empty()) return std::string(id);
-  if (text->find("{{") == std::string::npos) return *text;
+  if (text->find("{{") == std::string::npos) return std::move(*text);
   auto filled = FillPlaceholders(*text, values);
   if (!filled) return filled.error()->Error();
   if (filled->empty()) return std::string(id);

@@ -18,6 +18,9 @@ constexpr char kArrayFilled = 'a';
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// Keys up to this length are written through a buffer on the stack.
+constexpr std::size_t kShortKey = 32;
+
 bool IsObject(char state) { return state == kObjectEmpty || state == kObjectFilled; }
 bool IsFilled(char state) { return state == kObjectFilled || state == kArrayFilled; }
 char Filled(char state) { return IsObject(state) ? kObjectFilled : kArrayFilled; }
@@ -162,13 +165,36 @@ void Writer::Key(std::string_view key) {
     return;
   }
   char& state = open_.back();
-  if (IsFilled(state)) out_.push_back(',');
+  const bool comma = IsFilled(state);
   state = kObjectFilled;
+  after_key_ = true;
+  // Compact output and a short key of plain printable ASCII (nearly every
+  // key): the separator, the quoted key and the colon go out in one append.
+  if (options_.indent.empty() && key.size() <= kShortKey) {
+    char buffer[kShortKey + 4];
+    std::size_t n = 0;
+    if (comma) buffer[n++] = ',';
+    buffer[n++] = '"';
+    for (char c : key) {
+      const unsigned char b = static_cast<unsigned char>(c);
+      if (b < 0x20 || b >= 0x80 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
+        n = 0;
+        break;
+      }
+      buffer[n++] = c;
+    }
+    if (n != 0) {
+      buffer[n++] = '"';
+      buffer[n++] = ':';
+      out_.append(buffer, n);
+      return;
+    }
+  }
+  if (comma) out_.push_back(',');
   if (!options_.indent.empty()) Newline();
   AppendQuoted(out_, key, options_.escape_html);
   out_.push_back(':');
   if (!options_.indent.empty()) out_.push_back(' ');
-  after_key_ = true;
 }
 
 void Writer::String(std::string_view text) {

@@ -132,6 +132,28 @@ TEST(WriterTest, KeysAreEscapedAndHtmlEscapingIsOptional) {
   EXPECT_EQ(Marshal(v, {.escape_html = true}).value(), R"({"\u003ck\u003e":"a\u0026b"})");
 }
 
+// Short plain keys take a shorter way out; every key must come out as the
+// string of the same text does, after a comma from the second member on.
+TEST(WriterTest, EveryKeyIsWrittenAsTheStringOfItsText) {
+  const std::string long_key(40, 'k');
+  for (bool html : {false, true}) {
+    for (std::string key : {std::string(), std::string("Name"), std::string("a b"), std::string("<k>"),
+                            std::string("a&b"), std::string("q\"uote"), std::string("back\\slash"),
+                            std::string("tab\t"), std::string("\xc3\xa9t\xc3\xa9"), std::string("\xff"),
+                            std::string(32, 'x'), std::string(33, 'x'), long_key + "<"}) {
+      Writer w({.indent = "", .escape_html = html});
+      w.BeginObject();
+      w.Key(key);
+      w.Int(1);
+      w.Key(key);
+      w.Int(2);
+      w.EndObject();
+      const std::string quoted = Quote(key, html);
+      EXPECT_EQ(std::move(w).Finish().value(), "{" + quoted + ":1," + quoted + ":2}") << key;
+    }
+  }
+}
+
 TEST(WriterTest, StreamingCallsAndMisuse) {
   Writer w;
   w.BeginArray();
