@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "plugin/i18n/i18n.h"
@@ -151,7 +152,10 @@ const CommandRow kVolumeRows[] = {
 };
 
 struct Tables {
-  std::vector<Command> images, keys, instances, networks, volumes, merged;
+  std::vector<Command> merged;
+  // The groups, taken from merged at their first use: the program reads only
+  // merged, so start-up does not keep a second copy of every command.
+  std::optional<std::vector<Command>> images, keys, instances, networks, volumes;
   std::string help_template;
   std::string namespace_description;
 };
@@ -194,40 +198,54 @@ std::string cliprefix() { return "${COMMAND_NAME} wi "; }
 
 void InitCommandTable() {
   Tables& t = tables();
-  t.images = MakeGroup(kImageRows, "Images", false);
-  t.keys = MakeGroup(kKeyRows, "SSH-Keys", false);
-  t.instances = MakeGroup(kInstanceRows, "Instances", false);
-  t.networks = MakeGroup(kNetworkRows, "Networks", false);
-  t.volumes = MakeGroup(kVolumeRows, "Volumes", true);
+  std::vector<Command> groups[] = {
+      MakeGroup(kImageRows, "Images", false),     MakeGroup(kKeyRows, "SSH-Keys", false),
+      MakeGroup(kInstanceRows, "Instances", false), MakeGroup(kNetworkRows, "Networks", false),
+      MakeGroup(kVolumeRows, "Volumes", true),
+  };
   t.namespace_description = i18n::T("Plug-in for the Veltrom Cloud Wendric Virtual Server Service.");
   t.help_template = i18n::T("NAME:") +
                     "\n{{.Name}}{{with .Aliases}}{{range .}}, {{.}}{{end}}{{end}} - {{.Description}}\n\n" +
                     i18n::T("USAGE:") + "\n{{.Usage}}\n{{with .VisibleFlags}}\n" + i18n::T("OPTIONS:") +
                     "\n{{range .}}   {{.}}\n{{end}}{{end}}\n";
-  t.merged = getCommands();
+  // The groups merged in their order, sorted by name (stable), moved in.
+  std::vector<Command*> order;
+  for (std::vector<Command>& group : groups) {
+    for (Command& command : group) order.push_back(&command);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Command* a, const Command* b) { return a->Name < b->Name; });
+  t.merged.clear();
+  t.merged.reserve(order.size());
+  for (Command* command : order) t.merged.push_back(std::move(*command));
+  for (auto* group : {&t.images, &t.keys, &t.instances, &t.networks, &t.volumes}) group->reset();
 }
 
-std::vector<Command> getCommands() {
-  const Tables& t = tables();
-  // The commands are sorted by reference and copied once, in their final order.
-  std::vector<const Command*> order;
-  for (const auto* group : {&t.images, &t.keys, &t.instances, &t.networks, &t.volumes}) {
-    for (const Command& command : *group) order.push_back(&command);
+std::vector<Command> getCommands() { return tables().merged; }
+
+namespace {
+
+// A group's entries in its rows' order, copied from the merged table.
+template <std::size_t N>
+const std::vector<Command>& GroupOf(std::optional<std::vector<Command>>& group, const CommandRow (&rows)[N]) {
+  if (!group) {
+    group.emplace();
+    const std::vector<Command>& merged = tables().merged;
+    for (const CommandRow& row : rows) {
+      auto it = std::find_if(merged.begin(), merged.end(), [&row](const Command& c) { return c.Name == row.name; });
+      if (it != merged.end()) group->push_back(*it);
+    }
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Command* a, const Command* b) { return a->Name < b->Name; });
-  std::vector<Command> merged;
-  merged.reserve(order.size());
-  for (const Command* command : order) merged.push_back(*command);
-  return merged;
+  return *group;
 }
+
+}  // namespace
 
 const std::vector<Command>& commandTable() { return tables().merged; }
-const std::vector<Command>& imageCommands() { return tables().images; }
-const std::vector<Command>& keyCommands() { return tables().keys; }
-const std::vector<Command>& instanceCommands() { return tables().instances; }
-const std::vector<Command>& networkCommands() { return tables().networks; }
-const std::vector<Command>& volumeCommands() { return tables().volumes; }
+const std::vector<Command>& imageCommands() { return GroupOf(tables().images, kImageRows); }
+const std::vector<Command>& keyCommands() { return GroupOf(tables().keys, kKeyRows); }
+const std::vector<Command>& instanceCommands() { return GroupOf(tables().instances, kInstanceRows); }
+const std::vector<Command>& networkCommands() { return GroupOf(tables().networks, kNetworkRows); }
+const std::vector<Command>& volumeCommands() { return GroupOf(tables().volumes, kVolumeRows); }
 const std::string& commandHelpTemplate() { return tables().help_template; }
 const std::string& namespaceDescription() { return tables().namespace_description; }
 
