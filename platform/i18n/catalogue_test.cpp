@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <thread>
@@ -74,10 +75,12 @@ TEST(MessageCatalogue, LoadMessageFileUsesTheFileNamesLocale) {
   EXPECT_FALSE(c.HasTag("fr-fr"));
 }
 
-// A prepared file of the messages (id, text) given sorted by id.
+// A prepared file of the messages (id, text) given, one per id.
 struct PreparedFixture {
   using Sorted = std::vector<std::pair<std::string, std::string>>;
-  explicit PreparedFixture(const Sorted& sorted) {
+  explicit PreparedFixture(Sorted sorted) {
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return PreparedIdBefore(a.first, b.first); });
     for (const auto& [id, text] : sorted) {
       entries.push_back({static_cast<std::uint32_t>(block.size()), static_cast<std::uint32_t>(id.size()),
                          static_cast<std::uint32_t>(block.size() + id.size()),

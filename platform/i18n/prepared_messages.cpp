@@ -7,7 +7,7 @@ namespace wi::platform::i18n {
 const PreparedMessage* PreparedMessages::Find(std::string_view id) const {
   auto it = std::lower_bound(messages.begin(), messages.end(), id,
                              [this](const PreparedMessage& message, std::string_view wanted) {
-                               return Id(message) < wanted;
+                               return PreparedIdBefore(Id(message), wanted);
                              });
   if (it == messages.end() || Id(*it) != id) return nullptr;
   return &*it;

@@ -1,7 +1,7 @@
 #pragma once
 // A message file in its final form, made at build time (platform/i18n/embed):
-// one block of text and a table of offsets into it, sorted by id, with one
-// entry per id. Loading it at start-up costs nothing: no inflating, no
+// one block of text and a table of offsets into it, sorted by id
+// (PreparedIdBefore), with one entry per id. Loading it at start-up costs nothing: no inflating, no
 // parsing, no copies; the table holds no pointers, so the dynamic loader has
 // nothing to relocate in it either.
 
@@ -10,6 +10,13 @@
 #include <string_view>
 
 namespace wi::platform::i18n {
+
+// The order of the ids in a prepared file: shorter first, then byte order.
+// Most comparisons of a look-up are settled by the sizes alone.
+inline bool PreparedIdBefore(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
 
 // Where one message's id and text are in the file's block of text.
 struct PreparedMessage {

@@ -13,6 +13,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/i18n/plain_message_reader.h"
+#include "platform/i18n/prepared_messages.h"
 
 namespace {
 
@@ -118,9 +120,13 @@ std::optional<std::size_t> WritePrepared(std::ostringstream& cpp, const std::str
   auto messages = wi::platform::i18n::PlainMessageFileReader(content).Read();
   if (!messages) return std::nullopt;
   const std::map<std::string, std::string> final_texts = wi::platform::i18n::FinalTexts(*messages);
+  std::vector<std::pair<std::string, std::string>> sorted(final_texts.begin(), final_texts.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    return wi::platform::i18n::PreparedIdBefore(a.first, b.first);
+  });
   std::string text;
   std::ostringstream entries;
-  for (const auto& [id, translation] : final_texts) {
+  for (const auto& [id, translation] : sorted) {
     if (text.size() + id.size() + translation.size() > UINT32_MAX) return std::nullopt;
     entries << "    {" << text.size() << ", " << id.size() << ", " << text.size() + id.size() << ", "
             << translation.size() << "},\n";
