@@ -26,6 +26,7 @@ echo '{}' > "$folder/config/config.json"
 
 # Every function of the executable that one run executes (callgrind names
 # each one once per object); "'N" marks a recursion level, not a symbol.
+# Each run's names are sorted, so that the list changes only with the code.
 functions_of() {
   env -i "PATH=/usr/bin:/bin" "HOME=$folder/home" "RUZIRUZIDARE_CONFIG_HOME=$folder/config" "LANG=C" \
     valgrind --tool=callgrind --demangle=no --compress-strings=no --compress-pos=no \
@@ -33,7 +34,7 @@ functions_of() {
   awk -v exe="$plugin" '
     /^ob=/ { in_exe = (substr($0, 4) == exe) }
     /^fn=/ && in_exe { name = substr($0, 4); sub(/\047[0-9]+$/, "", name); print name }
-  ' "$folder/out"
+  ' "$folder/out" | LC_ALL=C sort -u
 }
 
 # Every data object of the executable that one run reads or writes: the
@@ -41,9 +42,10 @@ functions_of() {
 # their sizes (the program is linked position-dependent, so addresses are
 # those of the file).
 data_of() {
-  env -i "PATH=/usr/bin:/bin" "HOME=$folder/home" "RUZIRUZIDARE_CONFIG_HOME=$folder/config" "LANG=C" \
-    valgrind --tool=lackey --trace-mem=yes --log-file="$folder/trace" "$plugin" "$@" > /dev/null 2>&1 || true
-  python3 - "$folder/symbols" "$folder/trace" <<'PY'
+  {
+    env -i "PATH=/usr/bin:/bin" "HOME=$folder/home" "RUZIRUZIDARE_CONFIG_HOME=$folder/config" "LANG=C" \
+      valgrind --tool=lackey --trace-mem=yes --log-file="$folder/trace" "$plugin" "$@" > /dev/null 2>&1 || true
+    python3 - "$folder/symbols" "$folder/trace" <<'PY'
 import bisect, sys
 starts, ends, names = [], [], []
 for line in open(sys.argv[1]):
@@ -62,6 +64,7 @@ for line in open(sys.argv[2]):
         seen.add(at)
         print(names[at])
 PY
+  } | LC_ALL=C sort -u
 }
 
 # Data addresses are mapped as they stand: a position-independent build
