@@ -121,6 +121,7 @@ build_program() {
   # It reads message files with the program's own reader (and its UTF-8 check).
   local embed_sources=("$root/platform/i18n/embed/embed_files.cpp" "$root/platform/text/utf8/utf8.cpp")
   local embed_inputs=("${embed_sources[@]}" "$root/platform/i18n/plain_message_reader.h" "$root/platform/i18n/message.h"
+    "$root/platform/i18n/prepared_messages.h"
     "$root/platform/text/utf8/utf8.h")
   local stale=0 input
   [ -x "$embed" ] || stale=1
