@@ -178,6 +178,7 @@ Command MakeEntry(const CommandRow& row, std::string_view category, bool transla
   if (!row.argument_help.empty()) command.UsageText = "\n\n   " + std::string(row.argument_help);
   command.Description = i18n::T(row.description);
   command.Category = std::string(category);
+  command.Flags.reserve(row.flags.size());
   for (const FlagRow& flag : row.flags) {
     command.Flags.push_back(Flag{flag.kind, std::string(flag.name), {}, i18n::T(flag.description), false});
   }
