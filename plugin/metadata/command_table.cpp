@@ -171,11 +171,16 @@ Command MakeEntry(const CommandRow& row, std::string_view category, bool transla
   Command command;
   command.Name = std::string(row.name);
   if (!row.alias.empty()) command.Aliases.push_back(std::string(row.alias));
-  std::string usage = cliprefix() + std::string(row.usage_line);
+  std::string usage = cliprefix();
+  usage += row.usage_line;
   // The volume group's usages go through T as a whole; no message file holds
   // such an id, so they come back as built.
-  command.Usage = translate_usage ? i18n::T(usage) : usage;
-  if (!row.argument_help.empty()) command.UsageText = "\n\n   " + std::string(row.argument_help);
+  command.Usage = translate_usage ? i18n::T(usage) : std::move(usage);
+  if (!row.argument_help.empty()) {
+    constexpr std::string_view kIndent = "\n\n   ";
+    command.UsageText.reserve(kIndent.size() + row.argument_help.size());
+    command.UsageText.append(kIndent).append(row.argument_help);
+  }
   command.Description = i18n::T(row.description);
   command.Category = std::string(category);
   command.Flags.reserve(row.flags.size());
