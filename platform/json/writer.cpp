@@ -18,6 +18,18 @@ constexpr char kArrayFilled = 'a';
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// The bytes that go out as they stand: printable ASCII but '"' and '\\', and
+// with HTML escaping not '<', '>' or '&' either. [escape_html][byte]
+constexpr auto kPlain = [] {
+  std::array<std::array<bool, 256>, 2> plain{};
+  for (int html = 0; html < 2; ++html) {
+    for (int b = 0x20; b < 0x80; ++b) {
+      plain[html][b] = b != '"' && b != '\\' && !(html == 1 && (b == '<' || b == '>' || b == '&'));
+    }
+  }
+  return plain;
+}();
+
 // Keys up to this length are written through a buffer on the stack.
 constexpr std::size_t kShortKey = 32;
 
@@ -28,15 +40,6 @@ char Filled(char state) { return IsObject(state) ? kObjectFilled : kArrayFilled;
 void AppendQuoted(std::string& out, std::string_view text, bool escape_html) {
   out.push_back('"');
   // Printable ASCII that needs no escape goes out in runs.
-  static constexpr auto kPlain = [] {
-    std::array<std::array<bool, 256>, 2> plain{};  // [escape_html][byte]
-    for (int html = 0; html < 2; ++html) {
-      for (int b = 0x20; b < 0x80; ++b) {
-        plain[html][b] = b != '"' && b != '\\' && !(html == 1 && (b == '<' || b == '>' || b == '&'));
-      }
-    }
-    return plain;
-  }();
   const std::array<bool, 256>& plain_bytes = kPlain[escape_html ? 1 : 0];
   const auto plain = [&plain_bytes](unsigned char b) { return plain_bytes[b]; };
   std::size_t i = 0;
@@ -175,9 +178,9 @@ void Writer::Key(std::string_view key) {
     std::size_t n = 0;
     if (comma) buffer[n++] = ',';
     buffer[n++] = '"';
+    // Bytes plain with and without HTML escaping are written the same by both.
     for (char c : key) {
-      const unsigned char b = static_cast<unsigned char>(c);
-      if (b < 0x20 || b >= 0x80 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
+      if (!kPlain[1][static_cast<unsigned char>(c)]) {
         n = 0;
         break;
       }
