@@ -82,7 +82,15 @@ error MessageCatalogue::LoadPreparedMessageFile(std::string_view path, const Pre
   std::unique_lock lock(mutex_);
   auto tag_it = tags_.find(*tag);
   if (tag_it == tags_.end()) tag_it = tags_.emplace(std::move(*tag), Layers{}).first;
-  tag_it->second.emplace_back(prepared);
+  // The same file loaded again becomes the newest layer; its older place
+  // decides nothing any more (every text it holds is held newer), so it goes.
+  Layers& layers = tag_it->second;
+  std::erase_if(layers, [&prepared](const Layer& layer) {
+    const auto* held = std::get_if<PreparedMessages>(&layer);
+    return held != nullptr && held->text.data() == prepared.text.data() &&
+           held->messages.data() == prepared.messages.data() && held->messages.size() == prepared.messages.size();
+  });
+  layers.emplace_back(prepared);
   return nullptr;
 }
 

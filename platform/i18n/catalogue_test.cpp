@@ -106,13 +106,18 @@ TEST(MessageCatalogue, PreparedFilesAndRunTimeMessagesKeepTheNewestNonEmptyText)
   reference.AddMessages("fr-fr", {{"C", ""}, {"D", "d1"}});
   ASSERT_EQ(c.LoadPreparedMessageFile("y/fr_FR.all.json", second.View()), nullptr);
   reference.AddMessages("fr-fr", {{"A", ""}, {"B", "b2"}, {"D", "d2"}});
-  c.AddMessages("fr-fr", {{"F", ""}});
-  reference.AddMessages("fr-fr", {{"F", ""}});
+  c.AddMessages("fr-fr", {{"F", ""}, {"C", "c3"}});
+  reference.AddMessages("fr-fr", {{"F", ""}, {"C", "c3"}});
+  // The first file again, after others: it is the newest now.
+  ASSERT_EQ(c.LoadPreparedMessageFile("x/fr_FR.all.json", first.View()), nullptr);
+  reference.AddMessages("fr-fr", {{"A", "a1"}, {"B", ""}, {"C", "c1"}, {"E", ""}});
   for (std::string_view id : {"A", "B", "C", "D", "E", "F", "G"}) {
     EXPECT_EQ(c.Lookup("fr-fr", id), reference.Lookup("fr-fr", id)) << id;
     EXPECT_EQ(c.Translate("fr-fr", id), reference.Translate("fr-fr", id)) << id;
   }
   EXPECT_EQ(c.Lookup("fr-fr", "A"), "a1");
+  EXPECT_EQ(c.Lookup("fr-fr", "B"), "b2");
+  EXPECT_EQ(c.Lookup("fr-fr", "C"), "c1");
   EXPECT_EQ(c.Lookup("fr-fr", "D"), "d2");
   EXPECT_EQ(c.Lookup("fr-fr", "E"), "");  // held, with an empty text
   EXPECT_EQ(c.Lookup("fr-fr", "G"), std::nullopt);
