@@ -55,14 +55,34 @@ endif()
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" WI_LINKER_PACKS_RELOCATIONS)
 
+# The Linux program as it is shipped (not under the sanitizers) starts for
+# every command, and most of its start-up is the kernel faulting in the image:
+#  - a position-dependent executable has no relative relocations at all, so
+#    the loader dirties none of its pages;
+#  - the functions that start-up runs (cmake/startup_order.txt, written by
+#    scripts/startup-order.sh) are placed together by lld, so they come in a
+#    few blocks instead of nearly every block of the code.
+option(WI_STARTUP_LAYOUT "Link the Linux program position-dependent, its start-up functions together (needs lld)" ON)
+set(WI_STARTUP_ORDER_FILE "${CMAKE_SOURCE_DIR}/cmake/startup_order.txt")
+if(WI_STARTUP_LAYOUT AND WI_STATIC_ARCHIVES AND NOT WI_SANITIZE AND NOT WIN32)
+  check_linker_flag(CXX "-fuse-ld=lld" WI_HAS_LLD)
+  if(NOT WI_HAS_LLD)
+    message(STATUS "no lld: the start-up functions are not grouped (scripts/install-deps.sh installs lld)")
+  endif()
+endif()
+
 function(wi_lean_executable target)
   if(WI_STATIC_ARCHIVES)
     target_link_options(${target} PRIVATE -Wl,--gc-sections)
-    if(WI_LINKER_PACKS_RELOCATIONS)
-      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
-    endif()
     if(NOT WI_SANITIZE)
       target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
+    if(WI_STARTUP_LAYOUT AND NOT WI_SANITIZE AND NOT WIN32 AND WI_HAS_LLD)
+      target_link_options(${target} PRIVATE -no-pie -fuse-ld=lld
+        "-Wl,--symbol-ordering-file=${WI_STARTUP_ORDER_FILE}" -Wl,--no-warn-symbol-ordering)
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${WI_STARTUP_ORDER_FILE}")
+    elseif(WI_LINKER_PACKS_RELOCATIONS)
+      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
     endif()
   endif()
 endfunction()

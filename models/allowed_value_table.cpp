@@ -1,11 +1,18 @@
 #include "models/allowed_value_table.h"
 
+#include "platform/json/plain_string_array.h"
 #include "platform/json/reader.h"
 
 namespace wi::models {
 
 error AllowedValueTable::Build() const {
   std::call_once(once_, [this] {
+    // Every table is built at start-up: the usual literal is read without
+    // building a JSON value first.
+    if (auto plain = platform::json::ReadPlainStringArray(literal_)) {
+      values_ = std::move(*plain);
+      return;
+    }
     auto parsed = platform::json::Parse(literal_);
     if (!parsed) {
       failure_ = platform::errors::Wrap("allowed values " + std::string(literal_) + ": ", parsed.error());

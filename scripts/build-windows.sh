@@ -118,9 +118,19 @@ build_program() {
   local arch=$1 out=$root/build-windows/$1
   local embed=$root/build-windows/host/wi_embed_files
   # The message-file embedder runs during the build, so it is built for this machine.
-  if [ ! -x "$embed" ] || [ "$root/platform/i18n/embed/embed_files.cpp" -nt "$embed" ]; then
+  # It reads message files with the program's own reader (and its UTF-8 check).
+  local embed_sources=("$root/platform/i18n/embed/embed_files.cpp" "$root/platform/text/utf8/utf8.cpp")
+  local embed_inputs=("${embed_sources[@]}" "$root/platform/i18n/plain_message_reader.h" "$root/platform/i18n/message.h"
+    "$root/platform/i18n/prepared_messages.h"
+    "$root/platform/text/utf8/utf8.h")
+  local stale=0 input
+  [ -x "$embed" ] || stale=1
+  for input in "${embed_inputs[@]}"; do
+    if [ "$input" -nt "$embed" ]; then stale=1; fi
+  done
+  if ((stale)); then
     mkdir -p "$(dirname "$embed")"
-    g++ -std=c++23 -O2 "$root/platform/i18n/embed/embed_files.cpp" -lz -o "$embed"
+    g++ -std=c++23 -O2 -I"$root" "${embed_sources[@]}" -lz -o "$embed"
   fi
   mkdir -p "$out/host-headers"
   ln -sfn /usr/include/nlohmann "$out/host-headers/nlohmann"

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/json/plain_string_array.h"
 #include "platform/json/reader.h"
 
 namespace wi::models::datastore {
@@ -26,6 +27,11 @@ Table& TheTable() {
 error InitUserAccessRoles() {
   Table& table = TheTable();
   std::call_once(table.once, [&table] {
+    // Built at start-up: the literal is read without building a JSON value.
+    if (auto plain = platform::json::ReadPlainStringArray(kUserAccessRoles)) {
+      table.values = std::move(*plain);
+      return;
+    }
     auto parsed = platform::json::Parse(kUserAccessRoles);
     if (!parsed) {
       table.failure = platform::errors::Wrap("user access roles: ", parsed.error());

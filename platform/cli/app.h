@@ -27,7 +27,6 @@
 // "[command]") prints the named command's help, or the application help.
 
 #include <functional>
-#include <iostream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,6 +36,7 @@
 #include "platform/cli/flag.h"
 #include "platform/cli/parsed_command_line.h"
 #include "platform/errors/error.h"
+#include "platform/os/standard_streams.h"
 
 namespace wi::platform::cli {
 
@@ -79,8 +79,8 @@ struct App {
   // flag); 0 only returns the error from Run.
   int UsageErrorExitCode = 0;
   std::vector<Command> Commands;
-  std::ostream* Writer = &std::cout;     // help, version and usage-error texts
-  std::ostream* ErrWriter = &std::cerr;  // exit-error messages and help-template failures
+  std::ostream* Writer = &os::StandardOutput();    // help, version and usage-error texts
+  std::ostream* ErrWriter = &os::StandardError();  // exit-error messages and help-template failures
 
   error Run(const std::vector<std::string>& arguments) const;
 };

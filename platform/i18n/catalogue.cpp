@@ -8,11 +8,42 @@
 
 namespace wi::platform::i18n {
 
+namespace {
+
+// Where id is held in one layer: its text, or nothing.
+std::optional<std::string_view> FindIn(const PreparedMessages& layer, std::string_view id) {
+  const PreparedMessage* message = layer.Find(id);
+  if (message == nullptr) return std::nullopt;
+  return layer.Text(*message);
+}
+
+template <typename Map>
+std::optional<std::string_view> FindIn(const Map& layer, std::string_view id) {
+  auto it = layer.find(id);
+  if (it == layer.end()) return std::nullopt;
+  return std::string_view(it->second);
+}
+
+bool LayerEmpty(const PreparedMessages& layer) { return layer.messages.empty(); }
+
+template <typename Map>
+bool LayerEmpty(const Map& layer) {
+  return layer.empty();
+}
+
+}  // namespace
+
+MessageCatalogue::Messages& MessageCatalogue::RunTimeLayer(std::string_view tag) {
+  auto tag_it = tags_.find(tag);
+  if (tag_it == tags_.end()) tag_it = tags_.emplace(std::string(tag), Layers{}).first;
+  Layers& layers = tag_it->second;
+  if (layers.empty() || !std::holds_alternative<Messages>(layers.back())) layers.emplace_back(Messages{});
+  return std::get<Messages>(layers.back());
+}
+
 void MessageCatalogue::AddMessages(std::string_view tag, const std::vector<Message>& messages) {
   std::unique_lock lock(mutex_);
-  auto tag_it = tags_.find(tag);
-  if (tag_it == tags_.end()) tag_it = tags_.emplace(std::string(tag), Messages{}).first;
-  Messages& held = tag_it->second;
+  Messages& held = RunTimeLayer(tag);
   for (const Message& m : messages) {
     auto it = held.find(m.id);
     if (it == held.end()) {
@@ -25,9 +56,7 @@ void MessageCatalogue::AddMessages(std::string_view tag, const std::vector<Messa
 
 void MessageCatalogue::AddMessages(std::string_view tag, std::vector<Message>&& messages) {
   std::unique_lock lock(mutex_);
-  auto tag_it = tags_.find(tag);
-  if (tag_it == tags_.end()) tag_it = tags_.emplace(std::string(tag), Messages{}).first;
-  Messages& held = tag_it->second;
+  Messages& held = RunTimeLayer(tag);
   for (Message& m : messages) {
     auto it = held.lower_bound(m.id);
     if (it == held.end() || it->first != m.id) {
@@ -47,25 +76,54 @@ error MessageCatalogue::LoadMessageFile(std::string_view path, std::string_view 
   return nullptr;
 }
 
+error MessageCatalogue::LoadPreparedMessageFile(std::string_view path, const PreparedMessages& prepared) {
+  auto tag = LocaleTagOfFileName(path);
+  if (!tag) return tag.error();
+  std::unique_lock lock(mutex_);
+  auto tag_it = tags_.find(*tag);
+  if (tag_it == tags_.end()) tag_it = tags_.emplace(std::move(*tag), Layers{}).first;
+  // The same file loaded again becomes the newest layer; its older place
+  // decides nothing any more (every text it holds is held newer), so it goes.
+  Layers& layers = tag_it->second;
+  std::erase_if(layers, [&prepared](const Layer& layer) {
+    const auto* held = std::get_if<PreparedMessages>(&layer);
+    return held != nullptr && held->text.data() == prepared.text.data() &&
+           held->messages.data() == prepared.messages.data() && held->messages.size() == prepared.messages.size();
+  });
+  layers.emplace_back(prepared);
+  return nullptr;
+}
+
 bool MessageCatalogue::HasTag(std::string_view tag) const {
   std::shared_lock lock(mutex_);
   auto it = tags_.find(tag);
-  return it != tags_.end() && !it->second.empty();
+  if (it == tags_.end()) return false;
+  for (const Layer& layer : it->second) {
+    if (!std::visit([](const auto& held) { return LayerEmpty(held); }, layer)) return true;
+  }
+  return false;
 }
 
 std::optional<std::string> MessageCatalogue::Lookup(std::string_view tag, std::string_view id) const {
   std::shared_lock lock(mutex_);
   auto tag_it = tags_.find(tag);
   if (tag_it == tags_.end()) return std::nullopt;
-  auto it = tag_it->second.find(id);
-  if (it == tag_it->second.end()) return std::nullopt;
-  return it->second;
+  // The newest non-empty text; an id held with empty texts only is held empty.
+  bool held_empty = false;
+  for (auto layer = tag_it->second.rbegin(); layer != tag_it->second.rend(); ++layer) {
+    std::optional<std::string_view> text = std::visit([id](const auto& held) { return FindIn(held, id); }, *layer);
+    if (!text) continue;
+    if (!text->empty()) return std::string(*text);
+    held_empty = true;
+  }
+  if (held_empty) return std::string();
+  return std::nullopt;
 }
 
 std::string MessageCatalogue::Translate(std::string_view tag, std::string_view id, const Values& values) const {
   std::optional<std::string> text = Lookup(tag, id);
   if (!text || text->empty()) return std::string(id);
-  if (text->find("{{") == std::string::npos) return *text;
+  if (text->find("{{") == std::string::npos) return std::move(*text);
   auto filled = FillPlaceholders(*text, values);
   if (!filled) return filled.error()->Error();
   if (filled->empty()) return std::string(id);

@@ -8,17 +8,15 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/errors/error.h"
+#include "platform/i18n/message.h"
+#include "platform/i18n/prepared_messages.h"
 #include "platform/i18n/values.h"
 
 namespace wi::platform::i18n {
-
-struct Message {
-  std::string id;
-  std::string translation;
-};
 
 class MessageCatalogue {
  public:
@@ -35,6 +33,11 @@ class MessageCatalogue {
   // Parses a message file (a JSON array of {"id", "translation"} objects) and
   // adds it under the locale tag of the file's name ("fr_FR.all.json" -> fr-fr).
   error LoadMessageFile(std::string_view path, std::string_view bytes);
+
+  // Adds a message file prepared at build time under the locale tag of its
+  // name, as LoadMessageFile adds the file it was made from; the prepared
+  // form is referred to, not copied.
+  error LoadPreparedMessageFile(std::string_view path, const PreparedMessages& prepared);
 
   // Whether any message is held under tag.
   bool HasTag(std::string_view tag) const;
@@ -53,8 +56,17 @@ class MessageCatalogue {
 
  private:
   using Messages = std::map<std::string, std::string, std::less<>>;
+  // What the loads under one tag added, oldest first: prepared files as they
+  // stand, and the messages added at run time in between merged into one map.
+  // An id's text is its newest non-empty one, which is what adding every
+  // message in turn would have kept.
+  using Layer = std::variant<PreparedMessages, Messages>;
+  using Layers = std::vector<Layer>;
+
+  Messages& RunTimeLayer(std::string_view tag);
+
   mutable std::shared_mutex mutex_;
-  std::map<std::string, Messages, std::less<>> tags_;
+  std::map<std::string, Layers, std::less<>> tags_;
 };
 
 // The one catalogue of the process.

@@ -18,6 +18,21 @@ constexpr char kArrayFilled = 'a';
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// The bytes that go out as they stand: printable ASCII but '"' and '\\', and
+// with HTML escaping not '<', '>' or '&' either. [escape_html][byte]
+constexpr auto kPlain = [] {
+  std::array<std::array<bool, 256>, 2> plain{};
+  for (int html = 0; html < 2; ++html) {
+    for (int b = 0x20; b < 0x80; ++b) {
+      plain[html][b] = b != '"' && b != '\\' && !(html == 1 && (b == '<' || b == '>' || b == '&'));
+    }
+  }
+  return plain;
+}();
+
+// Keys up to this length are written through a buffer on the stack.
+constexpr std::size_t kShortKey = 32;
+
 bool IsObject(char state) { return state == kObjectEmpty || state == kObjectFilled; }
 bool IsFilled(char state) { return state == kObjectFilled || state == kArrayFilled; }
 char Filled(char state) { return IsObject(state) ? kObjectFilled : kArrayFilled; }
@@ -25,15 +40,6 @@ char Filled(char state) { return IsObject(state) ? kObjectFilled : kArrayFilled;
 void AppendQuoted(std::string& out, std::string_view text, bool escape_html) {
   out.push_back('"');
   // Printable ASCII that needs no escape goes out in runs.
-  static constexpr auto kPlain = [] {
-    std::array<std::array<bool, 256>, 2> plain{};  // [escape_html][byte]
-    for (int html = 0; html < 2; ++html) {
-      for (int b = 0x20; b < 0x80; ++b) {
-        plain[html][b] = b != '"' && b != '\\' && !(html == 1 && (b == '<' || b == '>' || b == '&'));
-      }
-    }
-    return plain;
-  }();
   const std::array<bool, 256>& plain_bytes = kPlain[escape_html ? 1 : 0];
   const auto plain = [&plain_bytes](unsigned char b) { return plain_bytes[b]; };
   std::size_t i = 0;
@@ -162,13 +168,36 @@ void Writer::Key(std::string_view key) {
     return;
   }
   char& state = open_.back();
-  if (IsFilled(state)) out_.push_back(',');
+  const bool comma = IsFilled(state);
   state = kObjectFilled;
+  after_key_ = true;
+  // Compact output and a short key of plain printable ASCII (nearly every
+  // key): the separator, the quoted key and the colon go out in one append.
+  if (options_.indent.empty() && key.size() <= kShortKey) {
+    char buffer[kShortKey + 4];
+    std::size_t n = 0;
+    if (comma) buffer[n++] = ',';
+    buffer[n++] = '"';
+    // Bytes plain with and without HTML escaping are written the same by both.
+    for (char c : key) {
+      if (!kPlain[1][static_cast<unsigned char>(c)]) {
+        n = 0;
+        break;
+      }
+      buffer[n++] = c;
+    }
+    if (n != 0) {
+      buffer[n++] = '"';
+      buffer[n++] = ':';
+      out_.append(buffer, n);
+      return;
+    }
+  }
+  if (comma) out_.push_back(',');
   if (!options_.indent.empty()) Newline();
   AppendQuoted(out_, key, options_.escape_html);
   out_.push_back(':');
   if (!options_.indent.empty()) out_.push_back(' ');
-  after_key_ = true;
 }
 
 void Writer::String(std::string_view text) {

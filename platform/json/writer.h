@@ -7,6 +7,7 @@
 // line at depth*indent, `"key": value`, closing bracket on its own line; an empty
 // object or array is written "{}" / "[]".
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class Writer {
   void EndObject();
   void BeginArray();
   void EndArray();
+  // Room for bytes of output, for a caller that knows about how much it writes.
+  void Reserve(std::size_t bytes) { out_.reserve(bytes); }
   void Key(std::string_view key);
   void String(std::string_view text);
   void Number(double value);          // fails the write when not finite

@@ -82,6 +82,25 @@ Value Sample() {
   });
 }
 
+// Runs of plain bytes are tested eight at a time: every byte, at every offset
+// of a long run of plain ones, must come out as it does alone.
+TEST(QuoteTest, EveryByteAtEveryOffsetOfARunAsAlone) {
+  for (bool html : {false, true}) {
+    for (int b = 0; b < 256; ++b) {
+      const std::string alone = Quote(std::string(1, static_cast<char>(b)), html);
+      const std::string inner = alone.substr(1, alone.size() - 2);
+      for (std::size_t at = 0; at < 19; ++at) {
+        std::string text(19, 'a');
+        text[at] = static_cast<char>(b);
+        const std::string expected = "\"" + std::string(at, 'a') + inner + std::string(18 - at, 'a') + "\"";
+        ASSERT_EQ(Quote(text, html), expected) << "byte " << b << " at " << at << (html ? " (html)" : "");
+      }
+    }
+  }
+  EXPECT_EQ(Quote("0123456789abcdef<&>", true), R"("0123456789abcdef\u003c\u0026\u003e")");
+  EXPECT_EQ(Quote("0123456789abcdef<&>", false), R"("0123456789abcdef<&>")");
+}
+
 TEST(WriterTest, CompactForm) {
   EXPECT_EQ(Marshal(Sample()).value(), R"({"a":1,"b":[true,null,"x"],"c":{},"d":[],"e":{"f":[{}]}})");
 }
@@ -111,6 +130,28 @@ TEST(WriterTest, KeysAreEscapedAndHtmlEscapingIsOptional) {
   const Value v = Value::Object({{"<k>", Value::String("a&b")}});
   EXPECT_EQ(Marshal(v).value(), R"({"<k>":"a&b"})");
   EXPECT_EQ(Marshal(v, {.escape_html = true}).value(), R"({"\u003ck\u003e":"a\u0026b"})");
+}
+
+// Short plain keys take a shorter way out; every key must come out as the
+// string of the same text does, after a comma from the second member on.
+TEST(WriterTest, EveryKeyIsWrittenAsTheStringOfItsText) {
+  const std::string long_key(40, 'k');
+  for (bool html : {false, true}) {
+    for (std::string key : {std::string(), std::string("Name"), std::string("a b"), std::string("<k>"),
+                            std::string("a&b"), std::string("q\"uote"), std::string("back\\slash"),
+                            std::string("tab\t"), std::string("\xc3\xa9t\xc3\xa9"), std::string("\xff"),
+                            std::string(32, 'x'), std::string(33, 'x'), long_key + "<"}) {
+      Writer w({.indent = "", .escape_html = html});
+      w.BeginObject();
+      w.Key(key);
+      w.Int(1);
+      w.Key(key);
+      w.Int(2);
+      w.EndObject();
+      const std::string quoted = Quote(key, html);
+      EXPECT_EQ(std::move(w).Finish().value(), "{" + quoted + ":1," + quoted + ":2}") << key;
+    }
+  }
 }
 
 TEST(WriterTest, StreamingCallsAndMisuse) {

@@ -2,22 +2,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+
+#include "platform/os/standard_streams.h"
 
 namespace wi::platform::os {
 
 void Exit(int status) {
-  std::cout.flush();
-  std::cerr.flush();
+  FlushStandardStreams();
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(status);
 }
 
 void PrintAndExit(std::string_view message, int status) {
-  std::cout.flush();
+  StandardOutput().flush();
   std::fflush(stdout);
-  std::cerr << message << '\n';
+  StandardError() << message << '\n';
   Exit(status);
 }
 

@@ -74,6 +74,11 @@ std::string ChooseLocale(std::string_view host_locale, const detection::Detector
 error loadFromAsset(std::string_view locale) {
   const std::string path = resourcePath() + static_cast<char>(std::filesystem::path::preferred_separator) +
                            std::string(locale) + std::string(kFileSuffix);
+  // The file's prepared form, made from the same bytes at build time, adds
+  // the same messages without inflating or parsing them.
+  if (const pi::PreparedMessages* prepared = pi::FindPreparedMessages(preparedMessageFiles(), path)) {
+    return pi::ProcessCatalogue().LoadPreparedMessageFile(path, *prepared);
+  }
   auto bytes = Asset(path);
   if (!bytes) return bytes.error();
   return pi::ProcessCatalogue().LoadMessageFile(path, *bytes);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/i18n/locale_tags.h"
 #include "platform/i18n/message_file.h"
 #include "plugin/i18n/asset.h"
 #include "plugin/i18n/i18n.h"
@@ -131,6 +132,48 @@ TEST(MessageFiles, TranslationsUseTheIdiomaticTerms) {
     if (c.lacks != nullptr) {
       EXPECT_EQ(found->second.find(c.lacks), std::string::npos) << c.locale << ": " << found->second;
     }
+  }
+}
+
+}  // namespace
+}  // namespace wi::plugin::i18n
+
+namespace wi::plugin::i18n {
+namespace {
+
+// Start-up adds the prepared form of a file instead of the file itself: for
+// every locale, the SDK's file and then the plug-in's under the same tag, each
+// way, must give every id the same text.
+TEST(MessageFiles, PreparedFormsAddWhatTheFilesAdd) {
+  namespace pi = wi::platform::i18n;
+  for (std::string_view locale : supportedLocaleNames) {
+    const std::string sdk_path = "i18n/resources/" + std::string(locale) + ".all.json";
+    const std::string plugin_path = "plugin/i18n/resources/" + std::string(locale) + ".all.json";
+    const pi::PreparedMessages* sdk_prepared = pi::FindPreparedMessages(wi::sdk::i18n::preparedMessageFiles(), sdk_path);
+    const pi::PreparedMessages* plugin_prepared = pi::FindPreparedMessages(preparedMessageFiles(), plugin_path);
+    ASSERT_NE(sdk_prepared, nullptr) << sdk_path;
+    ASSERT_NE(plugin_prepared, nullptr) << plugin_path;
+
+    pi::MessageCatalogue from_files;
+    pi::MessageCatalogue from_prepared;
+    auto sdk_bytes = wi::sdk::i18n::Asset(sdk_path);
+    auto plugin_bytes = Asset(plugin_path);
+    ASSERT_TRUE(sdk_bytes && plugin_bytes) << locale;
+    ASSERT_EQ(from_files.LoadMessageFile(sdk_path, *sdk_bytes), nullptr);
+    ASSERT_EQ(from_files.LoadMessageFile(plugin_path, *plugin_bytes), nullptr);
+    ASSERT_EQ(from_prepared.LoadPreparedMessageFile(sdk_path, *sdk_prepared), nullptr);
+    ASSERT_EQ(from_prepared.LoadPreparedMessageFile(plugin_path, *plugin_prepared), nullptr);
+
+    std::vector<Message> all = Load(true, locale);
+    std::vector<Message> plugin_messages = Load(false, locale);
+    all.insert(all.end(), plugin_messages.begin(), plugin_messages.end());
+    ASSERT_GT(all.size(), 200u) << locale;
+    all.push_back({"an id no file has", ""});
+    const std::string tag = *pi::LocaleTagOfFileName(plugin_path);
+    for (const Message& message : all) {
+      EXPECT_EQ(from_prepared.Lookup(tag, message.id), from_files.Lookup(tag, message.id)) << locale << ": " << message.id;
+    }
+    EXPECT_EQ(plugin_prepared->messages.size(), plugin_messages.size()) << locale;  // one entry per id
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "plugin/i18n/i18n.h"
@@ -151,13 +152,18 @@ const CommandRow kVolumeRows[] = {
 };
 
 struct Tables {
-  std::vector<Command> images, keys, instances, networks, volumes, merged;
+  std::vector<Command> merged;
+  // The groups, taken from merged at their first use: the program reads only
+  // merged, so start-up does not keep a second copy of every command.
+  std::optional<std::vector<Command>> images, keys, instances, networks, volumes;
   std::string help_template;
   std::string namespace_description;
 };
 
+// Never destroyed: the process ends right after the command, and taking the
+// commands apart at exit would only cost time.
 Tables& tables() {
-  static Tables instance;
+  static Tables& instance = *new Tables;
   return instance;
 }
 
@@ -165,13 +171,19 @@ Command MakeEntry(const CommandRow& row, std::string_view category, bool transla
   Command command;
   command.Name = std::string(row.name);
   if (!row.alias.empty()) command.Aliases.push_back(std::string(row.alias));
-  std::string usage = cliprefix() + std::string(row.usage_line);
+  std::string usage = cliprefix();
+  usage += row.usage_line;
   // The volume group's usages go through T as a whole; no message file holds
   // such an id, so they come back as built.
-  command.Usage = translate_usage ? i18n::T(usage) : usage;
-  if (!row.argument_help.empty()) command.UsageText = "\n\n   " + std::string(row.argument_help);
+  command.Usage = translate_usage ? i18n::T(usage) : std::move(usage);
+  if (!row.argument_help.empty()) {
+    constexpr std::string_view kIndent = "\n\n   ";
+    command.UsageText.reserve(kIndent.size() + row.argument_help.size());
+    command.UsageText.append(kIndent).append(row.argument_help);
+  }
   command.Description = i18n::T(row.description);
   command.Category = std::string(category);
+  command.Flags.reserve(row.flags.size());
   for (const FlagRow& flag : row.flags) {
     command.Flags.push_back(Flag{flag.kind, std::string(flag.name), {}, i18n::T(flag.description), false});
   }
@@ -192,36 +204,54 @@ std::string cliprefix() { return "${COMMAND_NAME} wi "; }
 
 void InitCommandTable() {
   Tables& t = tables();
-  t.images = MakeGroup(kImageRows, "Images", false);
-  t.keys = MakeGroup(kKeyRows, "SSH-Keys", false);
-  t.instances = MakeGroup(kInstanceRows, "Instances", false);
-  t.networks = MakeGroup(kNetworkRows, "Networks", false);
-  t.volumes = MakeGroup(kVolumeRows, "Volumes", true);
+  std::vector<Command> groups[] = {
+      MakeGroup(kImageRows, "Images", false),     MakeGroup(kKeyRows, "SSH-Keys", false),
+      MakeGroup(kInstanceRows, "Instances", false), MakeGroup(kNetworkRows, "Networks", false),
+      MakeGroup(kVolumeRows, "Volumes", true),
+  };
   t.namespace_description = i18n::T("Plug-in for the Veltrom Cloud Wendric Virtual Server Service.");
   t.help_template = i18n::T("NAME:") +
                     "\n{{.Name}}{{with .Aliases}}{{range .}}, {{.}}{{end}}{{end}} - {{.Description}}\n\n" +
                     i18n::T("USAGE:") + "\n{{.Usage}}\n{{with .VisibleFlags}}\n" + i18n::T("OPTIONS:") +
                     "\n{{range .}}   {{.}}\n{{end}}{{end}}\n";
-  t.merged = getCommands();
+  // The groups merged in their order, sorted by name (stable), moved in.
+  std::vector<Command*> order;
+  for (std::vector<Command>& group : groups) {
+    for (Command& command : group) order.push_back(&command);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Command* a, const Command* b) { return a->Name < b->Name; });
+  t.merged.clear();
+  t.merged.reserve(order.size());
+  for (Command* command : order) t.merged.push_back(std::move(*command));
+  for (auto* group : {&t.images, &t.keys, &t.instances, &t.networks, &t.volumes}) group->reset();
 }
 
-std::vector<Command> getCommands() {
-  const Tables& t = tables();
-  std::vector<Command> merged;
-  for (const auto* group : {&t.images, &t.keys, &t.instances, &t.networks, &t.volumes}) {
-    merged.insert(merged.end(), group->begin(), group->end());
+std::vector<Command> getCommands() { return tables().merged; }
+
+namespace {
+
+// A group's entries in its rows' order, copied from the merged table.
+template <std::size_t N>
+const std::vector<Command>& GroupOf(std::optional<std::vector<Command>>& group, const CommandRow (&rows)[N]) {
+  if (!group) {
+    group.emplace();
+    const std::vector<Command>& merged = tables().merged;
+    for (const CommandRow& row : rows) {
+      auto it = std::find_if(merged.begin(), merged.end(), [&row](const Command& c) { return c.Name == row.name; });
+      if (it != merged.end()) group->push_back(*it);
+    }
   }
-  std::stable_sort(merged.begin(), merged.end(),
-                   [](const Command& a, const Command& b) { return a.Name < b.Name; });
-  return merged;
+  return *group;
 }
+
+}  // namespace
 
 const std::vector<Command>& commandTable() { return tables().merged; }
-const std::vector<Command>& imageCommands() { return tables().images; }
-const std::vector<Command>& keyCommands() { return tables().keys; }
-const std::vector<Command>& instanceCommands() { return tables().instances; }
-const std::vector<Command>& networkCommands() { return tables().networks; }
-const std::vector<Command>& volumeCommands() { return tables().volumes; }
+const std::vector<Command>& imageCommands() { return GroupOf(tables().images, kImageRows); }
+const std::vector<Command>& keyCommands() { return GroupOf(tables().keys, kKeyRows); }
+const std::vector<Command>& instanceCommands() { return GroupOf(tables().instances, kInstanceRows); }
+const std::vector<Command>& networkCommands() { return GroupOf(tables().networks, kNetworkRows); }
+const std::vector<Command>& volumeCommands() { return GroupOf(tables().volumes, kVolumeRows); }
 const std::string& commandHelpTemplate() { return tables().help_template; }
 const std::string& namespaceDescription() { return tables().namespace_description; }
 

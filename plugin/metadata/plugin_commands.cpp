@@ -6,6 +6,7 @@ namespace wi::plugin::metadata {
 
 std::vector<sdk::plugin::Command> getPluginCommands(const std::vector<platform::cli::Command>& entries) {
   std::vector<sdk::plugin::Command> records;
+  records.reserve(entries.size());
   for (const platform::cli::Command& entry : entries) {
     if (!entry.Subcommands.empty()) {
       std::vector<sdk::plugin::Command> nested = getPluginCommands(entry.Subcommands);
@@ -20,6 +21,7 @@ std::vector<sdk::plugin::Command> getPluginCommands(const std::vector<platform::
     record.Usage = entry.Usage + entry.UsageText;
     // A command without flags has an empty list, written as [] rather than null.
     record.Flags.emplace();
+    record.Flags->reserve(entry.Flags.size());
     for (const platform::cli::Flag& flag : entry.Flags) {
       record.Flags->push_back(sdk::plugin::Flag{flag.Name, flag.Usage,
                                                 flag.Kind != platform::cli::FlagKind::Bool, false});

@@ -9,6 +9,7 @@
 
 #include "platform/errors/error.h"
 #include "platform/i18n/embedded_asset.h"
+#include "platform/i18n/prepared_messages.h"
 
 namespace wi::sdk::i18n {
 
@@ -16,9 +17,15 @@ using wi::platform::i18n::AssetEntry;
 using wi::platform::i18n::bindataRead;
 using wi::platform::i18n::EmbeddedAsset;
 using wi::platform::i18n::EmbeddedFileInfo;
+using wi::platform::i18n::PreparedMessage;
+using wi::platform::i18n::PreparedMessageFile;
 
 // The table from store path to loader (generated at build time).
 std::span<const AssetEntry> assetTable();
+
+// The files of assetTable in their prepared form, those that have one
+// (generated at build time).
+std::span<const PreparedMessageFile> preparedMessageFiles();
 
 // The decompressed bytes of the embedded file at path ("\" read as "/").
 Result<std::string> Asset(std::string_view path);

@@ -1,6 +1,7 @@
 #include "sdk/i18n/i18n.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "platform/i18n/catalogue.h"
@@ -60,6 +61,14 @@ std::map<std::string, std::string> supportedLocales() {
 }
 
 error tryLoadAsset(std::string_view path) {
+  // The file's prepared form, made from the same bytes at build time, adds
+  // the same messages without inflating or parsing them.
+  if (const pi::PreparedMessages* prepared = pi::FindPreparedMessages(preparedMessageFiles(), path)) {
+    if (error err = pi::ProcessCatalogue().LoadPreparedMessageFile(path, *prepared)) {
+      return wi::platform::errors::New("Could not load translations '" + std::string(path) + "': " + err->Error());
+    }
+    return nullptr;
+  }
   auto bytes = Asset(path);
   if (!bytes) {
     return wi::platform::errors::New("Could not load asset '" + std::string(path) + "': " + bytes.error()->Error());
@@ -81,10 +90,13 @@ void InitSDKI18n() {
 
 TranslateFunc Tfunc(const std::vector<std::string>& locales) {
   TranslateFunc english = TranslatorForTag(normalizeLocale(kEnglishLocale));
-  const std::map<std::string, std::string> supported = supportedLocales();
+  // Listed at the first locale that needs it: English needs no list.
+  std::optional<std::map<std::string, std::string>> listed;
   for (const std::string& locale : locales) {
     if (locale.empty()) continue;
     if (locale == kEnglishLocale) return english;
+    if (!listed) listed = supportedLocales();
+    const std::map<std::string, std::string>& supported = *listed;
     for (std::string tag : pi::ParseLocaleTags(locale)) {
       tag = MapChineseRegion(std::move(tag));
       std::vector<std::string> matching = pi::MatchingTags(tag);

@@ -116,6 +116,8 @@ std::vector<std::string> PluginMetadata::NameAndAliases() const { return NameThe
 
 Result<std::string> MarshalMetadata(const PluginMetadata& m) {
   Writer w({.indent = "", .escape_html = true});
+  // About half a kilobyte a command: the answer grows in place.
+  w.Reserve(1024 + 512 * (m.Commands ? m.Commands->size() : 0));
   w.BeginObject();
   w.Key("Name");
   w.String(m.Name);

@@ -1,21 +1,32 @@
 // Build-time tool: turns message files into a C++ source that embeds each file
 // gzip-compressed, with two loaders per file named after its store path and a
-// table from store path to loader.
+// table from store path to loader. Each file that the program's usual-form
+// reader accepts is also embedded prepared: its messages in their final form
+// (sorted, one per id), which start-up adds to the catalogue without
+// inflating or parsing anything.
 //
 //   wi_embed_files OUTPUT HEADER NAMESPACE PREFIX FILE...
 //
-// HEADER is the include that declares bindataRead, EmbeddedAsset, EmbeddedFileInfo and AssetEntry in
-// NAMESPACE; PREFIX is put before each file's base name to form its store path.
+// HEADER is the include that declares bindataRead, EmbeddedAsset, EmbeddedFileInfo, AssetEntry,
+// PreparedMessage, PreparedMessageFile and preparedMessageFiles in NAMESPACE;
+// PREFIX is put before each file's base name to form its store path.
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/i18n/plain_message_reader.h"
+#include "platform/i18n/prepared_messages.h"
 
 namespace {
 
@@ -77,6 +88,57 @@ std::string CppString(const std::string& s) {
   return out + "\"";
 }
 
+// Bytes as a C++ string literal in lines of about 80 bytes; everything but
+// printable ASCII is written as a three-digit octal escape.
+std::string CppByteLiteral(const std::string& bytes) {
+  std::string out = "\"";
+  std::size_t line = 0;
+  for (char c : bytes) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (line >= 80) {
+      out += "\"\n    \"";
+      line = 0;
+    }
+    if (u >= 0x20 && u < 0x7f && c != '"' && c != '\\') {
+      out += c;
+      ++line;
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\%03o", u);
+      out += escaped;
+      line += 4;
+    }
+  }
+  return out + "\"";
+}
+
+// The prepared form of a message file, or nothing when the usual-form reader
+// does not accept it (the program then reads the embedded file at run time).
+// Every id keeps what adding the messages in turn keeps (FinalTexts).
+// Gives the number of messages written.
+std::optional<std::size_t> WritePrepared(std::ostringstream& cpp, const std::string& fn, const std::string& content) {
+  auto messages = wi::platform::i18n::PlainMessageFileReader(content).Read();
+  if (!messages) return std::nullopt;
+  const std::map<std::string, std::string> final_texts = wi::platform::i18n::FinalTexts(*messages);
+  std::vector<std::pair<std::string, std::string>> sorted(final_texts.begin(), final_texts.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    return wi::platform::i18n::PreparedIdBefore(a.first, b.first);
+  });
+  std::string text;
+  std::ostringstream entries;
+  for (const auto& [id, translation] : sorted) {
+    if (text.size() + id.size() + translation.size() > UINT32_MAX) return std::nullopt;
+    entries << "    {" << text.size() << ", " << id.size() << ", " << text.size() + id.size() << ", "
+            << translation.size() << "},\n";
+    text += id;
+    text += translation;
+  }
+  cpp << "static constexpr char kPrepared_" << fn << "Text[] =\n    " << CppByteLiteral(text) << ";\n\n"
+      << "static constexpr PreparedMessage kPrepared_" << fn << "[] = {\n"
+      << (final_texts.empty() ? std::string("    {0, 0, 0, 0},\n") : entries.str()) << "};\n\n";
+  return final_texts.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +152,12 @@ int main(int argc, char** argv) {
       << "#include " << CppString(header) << "\n\n"
       << "#include <string_view>\n\n"
       << "namespace " << ns << " {\n\n";
-  std::vector<std::pair<std::string, std::string>> table;  // store path, loader name
+  std::vector<std::pair<std::string, std::string>> table;     // store path, loader name
+  struct Prepared {
+    std::string path, fn;
+    std::size_t count;
+  };
+  std::vector<Prepared> prepared;
   for (int i = 5; i < argc; ++i) {
     std::string content, compressed;
     if (!ReadFile(argv[i], content)) {
@@ -117,12 +184,24 @@ int main(int argc, char** argv) {
         << "  if (!bytes) return std::unexpected(bytes.error());\n"
         << "  return EmbeddedAsset{std::move(*bytes), EmbeddedFileInfo{" << CppString(store_path) << "}};\n}\n\n";
     table.emplace_back(store_path, fn);
+    if (auto count = WritePrepared(cpp, fn, content)) prepared.push_back({store_path, fn, *count});
   }
   cpp << "std::span<const AssetEntry> assetTable() {\n"
       << "  static const AssetEntry entries[] = {\n";
   for (const auto& [path, fn] : table) cpp << "      {" << CppString(path) << ", &" << fn << "},\n";
-  cpp << "  };\n  return entries;\n}\n\n"
-      << "}  // namespace " << ns << "\n";
+  cpp << "  };\n  return entries;\n}\n\n";
+  cpp << "std::span<const PreparedMessageFile> preparedMessageFiles() {\n";
+  if (prepared.empty()) {
+    cpp << "  return {};\n}\n\n";
+  } else {
+    cpp << "  static constexpr PreparedMessageFile files[] = {\n";
+    for (const auto& [path, fn, count] : prepared) {
+      cpp << "      {" << CppString(path) << ", {std::string_view(kPrepared_" << fn << "Text, sizeof kPrepared_" << fn
+          << "Text - 1), std::span<const PreparedMessage>(kPrepared_" << fn << ", " << count << ")}},\n";
+    }
+    cpp << "  };\n  return files;\n}\n\n";
+  }
+  cpp << "}  // namespace " << ns << "\n";
 
   // Rewrite only on change, so dependents are not rebuilt needlessly.
   std::string previous;
