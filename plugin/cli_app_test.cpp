@@ -30,8 +30,7 @@ TEST(CliAppTest, EveryBindingNamesATableEntry) {
   }
 }
 
-// All five groups are built: a binding lost in a merge would otherwise only
-// show as "not available" at run time.
+// A binding lost in a merge would otherwise only show when the command is run.
 TEST(CliAppTest, EveryTableEntryIsBound) {
   for (const std::string& name : TableNames()) EXPECT_TRUE(CommandBindings().contains(name)) << name;
 }
