@@ -3,8 +3,8 @@
 // documented status read into its record.
 
 #include <gtest/gtest.h>
-#include <strings.h>
 
+#include "client/operation/testing/broker_headers.h"
 #include "client/operation/testing/client_test.h"
 #include "client/operation/testing/status_table.h"
 #include "client/service_bindings/service_bindings_client.h"
@@ -14,25 +14,15 @@
 namespace wi::client::service_bindings {
 namespace {
 
+using operation::testing::BrokerHeaders;
+using operation::testing::Headers;
 using operation::testing::IsRecord;
 using operation::testing::IsUnknownError;
 using operation::testing::OutcomeOf;
-using Headers = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* kBinding = "/v2/service_instances/si1/service_bindings/b1";
 constexpr const char* kFailureBody = R"({"description":"d","error":"e"})";
 constexpr const char* kFailurePayload = "  &{Description:d Error:e}";
-
-// The broker's headers that reach the test service, names as sent (its HTTP
-// library drops header lines with an empty value; those are checked where
-// the request is written).
-Headers BrokerHeaders(const tests::support::RecordedRequest& request) {
-  Headers out;
-  for (const auto& [name, value] : request.headers) {
-    if (name.size() >= 8 && strncasecmp(name.c_str(), "X-Broker", 8) == 0) out.emplace_back(name, value);
-  }
-  return out;
-}
 
 class ServiceBindingsTest : public operation::testing::ClientTest<Client> {};
 

@@ -3,9 +3,9 @@
 // and every documented status read into its record.
 
 #include <gtest/gtest.h>
-#include <strings.h>
 
 #include "client/catalog/catalog_client.h"
+#include "client/operation/testing/broker_headers.h"
 #include "client/operation/testing/status_table.h"
 #include "client/service_instances/service_instances_client.h"
 #include "platform/openapi/bearer_token.h"
@@ -14,12 +14,12 @@
 namespace wi::client::service_instances {
 namespace {
 
+using operation::testing::BrokerHeaders;
+using operation::testing::Headers;
 using operation::testing::IsRecord;
 using operation::testing::IsUnknownError;
 using operation::testing::OutcomeOf;
 using operation::testing::StatusCase;
-using tests::support::RecordedRequest;
-using Headers = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* kInstance = "/v2/service_instances/si1";
 constexpr const char* kFailureBody = R"({"description":"d","error":"e"})";
@@ -32,15 +32,6 @@ Headers Received(const Headers& headers) {
   Headers out;
   for (const auto& header : headers) {
     if (!header.second.empty()) out.push_back(header);
-  }
-  return out;
-}
-
-// The broker's headers of a request, names as sent.
-Headers BrokerHeaders(const RecordedRequest& request) {
-  Headers out;
-  for (const auto& [name, value] : request.headers) {
-    if (name.size() >= 8 && strncasecmp(name.c_str(), "X-Broker", 8) == 0) out.emplace_back(name, value);
   }
   return out;
 }
