@@ -13,7 +13,8 @@ std::string OneItem(int number) {
   return R"({"wvmInstanceID":"wvm-)" + n + R"(","serverName":"web-)" + n +
          R"(","processors":0.5,"memory":4,"procType":"shared","networkIDs":["n-1","n-2"],)"
          R"("status":"ACTIVE","progress":100,"diskSize":20,"description":"a plain, ordinary server \u00e9",)"
-         R"("addresses":[{"ip":"10.0.0.)" + std::to_string(number % 250) + R"(","type":"fixed"}],"pinned":false})";
+         R"("addresses":[{"ip":"10.0.0.)" +
+         std::to_string(number % 250) + R"(","type":"fixed"}],"pinned":false})";
 }
 
 ParseFigure Time(std::string what, const std::string& text, int runs, std::size_t expected_items) {
@@ -54,7 +55,8 @@ std::vector<ParseFigure> MeasureJsonParse(const std::vector<std::size_t>& sizes,
   for (const std::size_t size : sizes) {
     const std::string text = SampleListReply(size);
     std::size_t items = 0;
-    for (std::size_t at = text.find("wvmInstanceID"); at != std::string::npos; at = text.find("wvmInstanceID", at + 1)) {
+    for (std::size_t at = text.find("wvmInstanceID"); at != std::string::npos;
+         at = text.find("wvmInstanceID", at + 1)) {
       ++items;
     }
     figures.push_back(Time("list reply", text, runs, items));

@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/measured_run.h"
 #include "bench/json_parse_throughput.h"
+#include "bench/measured_run.h"
 #include "bench/measuring_helper.h"
 #include "bench/sanitize_throughput.h"
 #include "bench/summary.h"
@@ -111,36 +111,63 @@ std::size_t Count(const std::string& text, const std::string& what) {
 std::vector<BenchCase> Cases() {
   const std::size_t list_requests = 2 + 2 * kInstanceCount;
   return {
-      {"SendMetadata", {"SendMetadata"}, true, 0, 0, 0,
+      {"SendMetadata",
+       {"SendMetadata"},
+       true,
+       0,
+       0,
+       0,
        [](const MeasuredRun& r) {
          return r.out.starts_with(R"({"Name":"wendric-iaas",)") ? "" : "the metadata answer is missing";
        }},
-      {"SendMetadata, 2 MB host file", {"SendMetadata"}, true, 0, 0, 0,
+      {"SendMetadata, 2 MB host file",
+       {"SendMetadata"},
+       true,
+       0,
+       0,
+       0,
        [](const MeasuredRun& r) {
          return r.out.starts_with(R"({"Name":"wendric-iaas",)") ? "" : "the metadata answer is missing";
        },
        HostConfigWithALargeUnknownMember()},
-      {"instances, not logged in", {"instances"}, false, 0, 1, 0,
+      {"instances, not logged in",
+       {"instances"},
+       false,
+       0,
+       1,
+       0,
        [](const MeasuredRun& r) {
          return r.out == "FAILED\nNot logged in. Use 'ruziruzidare login' to log in.\n\n"
                     ? ""
                     : "not the not-logged-in failure";
        }},
-      {"instances (100 items)", {"instances"}, true, kInstanceCount, 0, list_requests,
+      {"instances (100 items)",
+       {"instances"},
+       true,
+       kInstanceCount,
+       0,
+       list_requests,
        [](const MeasuredRun& r) -> std::string {
          // The progress line, the header row and one row per instance.
          if (Count(r.out, "\n") != 2 + kInstanceCount) return "not 102 lines of output";
          if (Count(r.out, "Unable to fetch") != 0) return "an instance was left out";
          return "";
        },
-       {}, Reference::kCurlSameRequests},
-      {"instances --json (100 items)", {"instances", "--json"}, true, kInstanceCount, 0, list_requests,
+       {},
+       Reference::kCurlSameRequests},
+      {"instances --json (100 items)",
+       {"instances", "--json"},
+       true,
+       kInstanceCount,
+       0,
+       list_requests,
        [](const MeasuredRun& r) -> std::string {
          if (!r.out.starts_with("[\n") || !r.out.ends_with("]")) return "not one JSON array";
          if (Count(r.out, "\"wvmInstanceID\"") != kInstanceCount) return "not 100 instances";
          return "";
        },
-       {}, Reference::kCurlSameRequests},
+       {},
+       Reference::kCurlSameRequests},
   };
 }
 
@@ -183,9 +210,17 @@ Result<tests::support::RunSpec> ReferenceSpec(const BenchCase& c, tests::e2e::Pl
     const auto requests = harness.Service().Requests();
     if (requests.empty()) return errors::Fail("the warm-up run sent no request");
     // As the plug-in with the host configuration's SSL checks disabled.
-    spec.args = {"--silent", "--show-error", "--fail-with-body", "--insecure", "--http1.1",
-                 "--proxy", harness.Proxy().URL(), "--header", std::string("Authorization: Bearer ") +
-                 tests::e2e::kToken, "--header", "Accept: application/json"};
+    spec.args = {"--silent",
+                 "--show-error",
+                 "--fail-with-body",
+                 "--insecure",
+                 "--http1.1",
+                 "--proxy",
+                 harness.Proxy().URL(),
+                 "--header",
+                 std::string("Authorization: Bearer ") + tests::e2e::kToken,
+                 "--header",
+                 "Accept: application/json"};
     for (const auto& request : requests) {
       spec.args.push_back("https://" + request.Header("Host") + request.target);
     }
@@ -197,8 +232,8 @@ Result<tests::support::RunSpec> ReferenceSpec(const BenchCase& c, tests::e2e::Pl
 void Measure(MeasuringHelper& helper, tests::e2e::PluginHarness& harness, const std::filesystem::path& plugin,
              const BenchCase& c, int runs, CaseResult& result) {
   harness.WriteHostConfig(!c.host_config.empty() ? c.host_config
-                         : c.logged_in          ? tests::e2e::LoggedInHostConfig()
-                                                : "{}");
+                          : c.logged_in          ? tests::e2e::LoggedInHostConfig()
+                                                 : "{}");
   tests::support::RunSpec spec;
   spec.program = plugin;
   spec.args = c.args;
@@ -222,8 +257,8 @@ void Measure(MeasuringHelper& helper, tests::e2e::PluginHarness& harness, const 
     } else if (r.timed_out) {
       fault = "timed out";
     } else if (r.exit_code != c.expected_exit) {
-      fault = "exit status " + std::to_string(r.exit_code) + " (signal " + std::to_string(r.signal) + "), stderr: " +
-              r.err.substr(0, 200) + " stdout: " + r.out.substr(0, 200);
+      fault = "exit status " + std::to_string(r.exit_code) + " (signal " + std::to_string(r.signal) +
+              "), stderr: " + r.err.substr(0, 200) + " stdout: " + r.out.substr(0, 200);
     } else if (std::string wrong = c.check(r); !wrong.empty()) {
       fault = wrong;
     }
@@ -329,9 +364,8 @@ int RunJsonParseCase(int runs) {
   std::printf("%-16s %12s %12s %10s %14s\n", "body", "bytes", "ms", "MB/s", "ns per byte");
   bool all_right = true;
   for (const ParseFigure& f : figures) {
-    std::printf("%-16s %12zu %12.2f %10.1f %14.2f%s\n", f.what.c_str(), f.bytes, f.milliseconds,
-                f.megabytes_per_second, f.milliseconds * 1e6 / static_cast<double>(f.bytes),
-                f.read ? "" : "  UNEXPECTED: not read as written");
+    std::printf("%-16s %12zu %12.2f %10.1f %14.2f%s\n", f.what.c_str(), f.bytes, f.milliseconds, f.megabytes_per_second,
+                f.milliseconds * 1e6 / static_cast<double>(f.bytes), f.read ? "" : "  UNEXPECTED: not read as written");
     all_right = all_right && f.read;
   }
   if (figures.size() >= 3 && figures[0].milliseconds > 0) {

@@ -88,9 +88,15 @@ std::optional<tests::support::RunSpec> DecodeSpec(const std::vector<std::string>
 }
 
 std::vector<std::string> Encode(const MeasuredRun& run) {
-  return {std::to_string(run.exit_code),      std::to_string(run.signal),       run.timed_out ? "1" : "0",
-          run.start_error,                    run.out,                          run.err,
-          std::to_string(run.wall.count()),   std::to_string(run.user.count()), std::to_string(run.system.count()),
+  return {std::to_string(run.exit_code),
+          std::to_string(run.signal),
+          run.timed_out ? "1" : "0",
+          run.start_error,
+          run.out,
+          run.err,
+          std::to_string(run.wall.count()),
+          std::to_string(run.user.count()),
+          std::to_string(run.system.count()),
           std::to_string(run.max_rss_kib)};
 }
 

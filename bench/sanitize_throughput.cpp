@@ -24,7 +24,9 @@ std::string OneExchange(int number) {
   text += "X-Auth-Refresh-Token: rt-7f3a9c\r\n\r\n";
   text += "POST /identity/token HTTP/1.1\r\n";
   text += "Content-Type: application/x-www-form-urlencoded\r\n\r\n";
-  text += "grant_type=password&username=user%40example.com&password=hunter2-form&passcode=passcode-998&response_type=cloud_iam\r\n\r\n";
+  text +=
+      "grant_type=password&username=user%40example.com&password=hunter2-form&passcode=passcode-998&response_type=cloud_"
+      "iam\r\n\r\n";
   text += "RESPONSE: [2026-12-16T10:00:00Z] Elapsed: 12ms\r\n";
   text += "HTTP/1.1 200 OK\r\n";
   text += "Content-Type: application/json\r\n\r\n";

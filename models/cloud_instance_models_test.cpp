@@ -7,9 +7,9 @@
 #include "models/cloud_instance_update.h"
 #include "models/hardware_platforms.h"
 #include "models/model.h"
-#include "models/test_texts.h"
 #include "models/open_stack_create.h"
 #include "models/open_stacks.h"
+#include "models/test_texts.h"
 #include "platform/openapi/validate/validation_failure.h"
 
 namespace wi::models {

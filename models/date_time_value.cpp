@@ -127,8 +127,8 @@ class DateTimeScanner {
 
 }  // namespace
 
-DateTimeValue DateTimeValue::FromCivil(int year, int month, int day, int hour, int minute, int second,
-                                       int nanosecond, int offset_minutes) {
+DateTimeValue DateTimeValue::FromCivil(int year, int month, int day, int hour, int minute, int second, int nanosecond,
+                                       int offset_minutes) {
   DateTimeValue v;
   v.year_ = year;
   v.month_ = month;
@@ -151,8 +151,8 @@ DateTimeValue DateTimeValue::FromUnix(std::int64_t seconds, int nanosecond) {
   std::int64_t year = 0;
   int month = 0, day = 0;
   CivilFromDays(days, year, month, day);
-  return FromCivil(static_cast<int>(year), month, day, static_cast<int>(rest / 3600),
-                   static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60), nanosecond, 0);
+  return FromCivil(static_cast<int>(year), month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+                   static_cast<int>(rest % 60), nanosecond, 0);
 }
 
 Result<DateTimeValue> DateTimeValue::Parse(std::string_view text) {
@@ -160,10 +160,10 @@ Result<DateTimeValue> DateTimeValue::Parse(std::string_view text) {
   DateTimeScanner scan(text);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, nanosecond = 0, offset = 0;
   const bool ok = scan.Number(4, "2006", year) && scan.Literal('-') && scan.Number(2, "01", month) &&
-                  scan.Literal('-') && scan.Number(2, "02", day) && scan.Literal('T') &&
-                  scan.Number(2, "15", hour) && scan.Literal(':') && scan.Number(2, "04", minute) &&
-                  scan.Literal(':') && scan.Number(2, "05", second) && scan.Fraction(nanosecond) &&
-                  scan.Zone(offset) && scan.End() && scan.Range(month >= 1 && month <= 12, "month") &&
+                  scan.Literal('-') && scan.Number(2, "02", day) && scan.Literal('T') && scan.Number(2, "15", hour) &&
+                  scan.Literal(':') && scan.Number(2, "04", minute) && scan.Literal(':') &&
+                  scan.Number(2, "05", second) && scan.Fraction(nanosecond) && scan.Zone(offset) && scan.End() &&
+                  scan.Range(month >= 1 && month <= 12, "month") &&
                   scan.Range(day >= 1 && day <= DaysIn(year, month), "day") && scan.Range(hour <= 23, "hour") &&
                   scan.Range(minute <= 59, "minute") && scan.Range(second <= 59, "second");
   if (!ok) return platform::errors::Fail(scan.Message());
@@ -173,15 +173,14 @@ Result<DateTimeValue> DateTimeValue::Parse(std::string_view text) {
 std::string DateTimeValue::String() const {
   char buf[64];
   const int year_abs = year_ < 0 ? -year_ : year_;
-  int n = std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02dT%02d:%02d:%02d.%03d", year_ < 0 ? "-" : "", year_abs,
-                        month_, day_, hour_, minute_, second_, nanosecond_ / 1000000);
+  int n = std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02dT%02d:%02d:%02d.%03d", year_ < 0 ? "-" : "", year_abs, month_,
+                        day_, hour_, minute_, second_, nanosecond_ / 1000000);
   std::string text(buf, static_cast<std::size_t>(n));
   if (offset_minutes_ == 0) {
     text += 'Z';
   } else {
     const int magnitude = offset_minutes_ < 0 ? -offset_minutes_ : offset_minutes_;
-    n = std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset_minutes_ < 0 ? '-' : '+', magnitude / 60,
-                      magnitude % 60);
+    n = std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset_minutes_ < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     text.append(buf, static_cast<std::size_t>(n));
   }
   return text;

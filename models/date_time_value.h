@@ -18,8 +18,8 @@ class DateTimeValue {
 
   // A civil date and time at the given UTC offset (in minutes east of UTC).
   // The fields must be in range; Parse is the checked way in.
-  static DateTimeValue FromCivil(int year, int month, int day, int hour, int minute, int second,
-                                 int nanosecond = 0, int offset_minutes = 0);
+  static DateTimeValue FromCivil(int year, int month, int day, int hour, int minute, int second, int nanosecond = 0,
+                                 int offset_minutes = 0);
   // The UTC date-time of a count of seconds since 1970-01-01T00:00:00Z.
   static DateTimeValue FromUnix(std::int64_t seconds, int nanosecond = 0);
 

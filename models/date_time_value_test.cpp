@@ -54,7 +54,8 @@ TEST(DateTimeValueTest, TextsOutsideTheFormsFailWithTheParserError) {
       {"2019-03-01T24:30:05Z", "hour out of range"},
       {"2019-03-01T12:30:05Zjunk", R"(extra text: "junk")"},
       {"2019-03-01T12:30:05+2:00", R"(cannot parse "+2:00" as "Z07:00")"},
-      {"2019-03-01T12:30:05-23:60", R"(parsing time "2019-03-01T12:30:05-23:60": time zone offset minute out of range)"},
+      {"2019-03-01T12:30:05-23:60",
+       R"(parsing time "2019-03-01T12:30:05-23:60": time zone offset minute out of range)"},
       {"2019-03-01T12:30:05;123Z", R"(cannot parse ";123Z" as "Z07:00")"},
       {"yesterday", R"(cannot parse "yesterday" as "2006")"},
   };

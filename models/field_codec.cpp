@@ -61,8 +61,7 @@ Result<Value> NumbersAsDoubles(const Value& v, const ReadContext& ctx) {
       case Value::Kind::Object:
         for (auto& member : current->Members()) pending.push_back(&member.second);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return copy;
@@ -101,8 +100,8 @@ void PrintFree(const Value& root, std::string& out) {
         // A map prints its keys sorted; a repeated key keeps its last value.
         std::vector<const Value::Member*> members;
         for (const auto& m : v.Members()) {
-          auto same = std::find_if(members.begin(), members.end(),
-                                   [&](const Value::Member* e) { return e->first == m.first; });
+          auto same =
+              std::find_if(members.begin(), members.end(), [&](const Value::Member* e) { return e->first == m.first; });
           if (same != members.end()) {
             *same = &m;
           } else {

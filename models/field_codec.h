@@ -30,8 +30,8 @@ namespace wi::models {
 
 // What a field's own check needs.
 struct CheckContext {
-  std::string_view name;                        // the key (or its override) in failures
-  const AllowedValueTable* allowed = nullptr;   // allowed values of a text field
+  std::string_view name;                       // the key (or its override) in failures
+  const AllowedValueTable* allowed = nullptr;  // allowed values of a text field
   const platform::openapi::strfmt::FormatRegistry& formats;
   // A list of texts whose items are checked against `allowed`, each named by its index.
   bool index_items = false;
@@ -193,9 +193,7 @@ struct Codec<std::optional<T>> {
   }
   static bool IsEmpty(const std::optional<T>& v) { return !v.has_value(); }
   static bool IsAbsent(const std::optional<T>& v) { return !v.has_value(); }
-  static error Check(const std::optional<T>& v, const CheckContext& c) {
-    return v ? Codec<T>::Check(*v, c) : nullptr;
-  }
+  static error Check(const std::optional<T>& v, const CheckContext& c) { return v ? Codec<T>::Check(*v, c) : nullptr; }
   // An absent list prints as an empty list, a date-time by its text, any
   // other present value as the address Go shows for a pointer.
   static void Print(const std::optional<T>& v, std::string& out) {
@@ -417,11 +415,9 @@ struct FieldOps {
       case Rule::R:
         if (C::IsAbsent(v)) return platform::openapi::validate::Required(f.FailureName(), "body");
         return C::Check(v, c);
-      case Rule::O:
-        return C::IsEmpty(v) ? nullptr : C::Check(v, c);
+      case Rule::O: return C::IsEmpty(v) ? nullptr : C::Check(v, c);
       case Rule::OStar:
-      case Rule::N:
-        return C::IsAbsent(v) ? nullptr : C::Check(v, c);
+      case Rule::N: return C::IsAbsent(v) ? nullptr : C::Check(v, c);
       case Rule::Os:
         if constexpr (std::is_same_v<T, DateTimeValue>) {
           if (v.IsZero()) return nullptr;

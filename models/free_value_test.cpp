@@ -1,8 +1,9 @@
 // Free JSON values inside a model: kept as read from a reply, doubles
 // through UnmarshalBinary.
+#include "models/free_value.h"
+
 #include <gtest/gtest.h>
 
-#include "models/free_value.h"
 #include "models/model.h"
 
 namespace wi::models {
@@ -25,8 +26,7 @@ const ModelTable<Envelope>& ModelTableOf(const Envelope*) {
 TEST(FreeValueTest, ReplyNumbersKeepTheirTextUnmarshalBinaryMakesDoubles) {
   const std::string text = R"({"payload":{"n":1.50,"big":12345678901234567890,"list":[1E2,"x",null]}})";
   Envelope from_reply{};
-  ASSERT_EQ(ReadJSON(from_reply, platform::json::Parse(text, platform::json::ParseMode::FirstValue).value()),
-            nullptr);
+  ASSERT_EQ(ReadJSON(from_reply, platform::json::Parse(text, platform::json::ParseMode::FirstValue).value()), nullptr);
   EXPECT_EQ(MarshalBinary(from_reply).value(), text);
 
   Envelope through_binary{};

@@ -29,7 +29,7 @@ namespace wi::models {
 
 // Where a read is in the input, for error texts, and how free values read.
 struct ReadContext {
-  bool numbers_as_doubles = false;  // free values' numbers become doubles (UnmarshalBinary)
+  bool numbers_as_doubles = false;        // free values' numbers become doubles (UnmarshalBinary)
   std::vector<std::string_view> path;     // JSON keys from the top model down
   std::vector<std::string_view> structs;  // names of the models being read, innermost last
 

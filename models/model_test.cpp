@@ -71,9 +71,9 @@ TEST(PresenceRuleTest, WrittenForms) {
             R"({"code":0.5,"created":"0001-01-01T00:00:00.000Z","details":"d"})");
   // O* date-time: absent -> left out; present -> first key.
   EXPECT_EQ(Compact(SSHKey{.Name = "k", .SSHKey = "ssh-rsa A"}), R"({"name":"k","sshKey":"ssh-rsa A"})");
-  EXPECT_EQ(Compact(SSHKey{.CreationDate = DateTimeValue::Parse("2019-03-01T12:30:05Z").value(), .Name = "k",
-                           .SSHKey = "s"}),
-            R"({"creationDate":"2019-03-01T12:30:05.000Z","name":"k","sshKey":"s"})");
+  EXPECT_EQ(
+      Compact(SSHKey{.CreationDate = DateTimeValue::Parse("2019-03-01T12:30:05Z").value(), .Name = "k", .SSHKey = "s"}),
+      R"({"creationDate":"2019-03-01T12:30:05.000Z","name":"k","sshKey":"s"})");
 }
 
 TEST(PresenceRuleTest, ReadForms) {
@@ -124,7 +124,8 @@ TEST(ReadTest, BadInputFailsTheWholeReadWithAClearError) {
     const char* error;
   } cases[] = {
       {R"({"memory":"4"})", "json: cannot unmarshal string into Go struct field WVMInstance.memory of type float64"},
-      {R"({"memory":1e400})", "json: cannot unmarshal number 1e400 into Go struct field WVMInstance.memory of type float64"},
+      {R"({"memory":1e400})",
+       "json: cannot unmarshal number 1e400 into Go struct field WVMInstance.memory of type float64"},
       {R"({"imageID":5})", "json: cannot unmarshal number into Go struct field WVMInstance.imageID of type string"},
       {R"({"networkIDs":"a"})",
        "json: cannot unmarshal string into Go struct field WVMInstance.networkIDs of type []string"},
@@ -219,14 +220,11 @@ TEST(ValidateTest, RequiredAllowedValuesAndDates) {
   EXPECT_EQ(ValidationText(SSHKey{.Name = "", .SSHKey = ""}), "valid");
   // A required list given as [] passes; absent fails.
   const auto tenant_with = [](std::optional<std::vector<std::optional<CloudInstanceReference>>> list) {
-    return Tenant{.CloudInstances = std::move(list),
-                  .CreationDate = DateTimeValue(),
-                  .Enabled = false,
-                  .TenantID = "t"};
+    return Tenant{
+        .CloudInstances = std::move(list), .CreationDate = DateTimeValue(), .Enabled = false, .TenantID = "t"};
   };
   EXPECT_EQ(ValidationText(tenant_with(std::vector<std::optional<CloudInstanceReference>>{})), "valid");
-  EXPECT_EQ(ValidationText(tenant_with(std::nullopt)),
-            "validation failure list:\ncloudInstances in body is required");
+  EXPECT_EQ(ValidationText(tenant_with(std::nullopt)), "validation failure list:\ncloudInstances in body is required");
   // Date-time check on present values, skipped for a never-set Os.
   EXPECT_EQ(ValidationText(WVMInstanceFault{}), "valid");
   const auto year_10000 = DateTimeValue::FromCivil(10000, 1, 1, 0, 0, 0);

@@ -5,11 +5,10 @@
 namespace wi::models {
 
 const ModelTable<Networks>& ModelTableOf(const Networks*) {
-  static const ModelTable<Networks> table{
-      "Networks",
-      {
-          Field<&Networks::Networks, Rule::R>("Networks", "networks"),
-      }};
+  static const ModelTable<Networks> table{"Networks",
+                                          {
+                                              Field<&Networks::Networks, Rule::R>("Networks", "networks"),
+                                          }};
   return table;
 }
 

@@ -26,9 +26,8 @@ WVMInstanceCreate FilledCreate() {
 
 TEST(WVMInstanceCreateTest, SysTypeAbsentOrEmpty) {
   WVMInstanceCreate create = FilledCreate();
-  EXPECT_EQ(Text(create),
-            R"({"imageID":"img","memory":2,"networkIDs":[],"procType":"shared","processors":0.25,)"
-            R"("serverName":"s","volumeIDs":[]})");
+  EXPECT_EQ(Text(create), R"({"imageID":"img","memory":2,"networkIDs":[],"procType":"shared","processors":0.25,)"
+                          R"("serverName":"s","volumeIDs":[]})");
   EXPECT_EQ(ValidationText(create), "valid");
   create.SysType = "";
   EXPECT_NE(Text(create).find(R"("serverName":"s","sysType":"","volumeIDs":[])"), std::string::npos);
@@ -42,9 +41,8 @@ TEST(WVMInstanceCreateTest, AbsentListsAreNullAndRequired) {
   create.NetworkIds.reset();
   create.VolumeIds.reset();
   create.ProcType = "Shared";
-  EXPECT_EQ(Text(create),
-            R"({"imageID":"img","memory":2,"networkIDs":null,"procType":"Shared","processors":0.25,)"
-            R"("serverName":"s","volumeIDs":null})");
+  EXPECT_EQ(Text(create), R"({"imageID":"img","memory":2,"networkIDs":null,"procType":"Shared","processors":0.25,)"
+                          R"("serverName":"s","volumeIDs":null})");
   EXPECT_EQ(ValidationText(create),
             "validation failure list:\n"
             "networkIDs in body is required\n"

@@ -6,13 +6,13 @@
 #include "models/async_operation.h"
 #include "models/last_operation_resource.h"
 #include "models/model.h"
-#include "models/test_texts.h"
 #include "models/service_binding.h"
 #include "models/service_binding_request.h"
 #include "models/service_instance.h"
 #include "models/service_instance_provision_request.h"
 #include "models/service_instance_request.h"
 #include "models/service_instance_update_request.h"
+#include "models/test_texts.h"
 #include "platform/openapi/validate/validation_failure.h"
 
 namespace wi::models {

@@ -5,13 +5,12 @@
 namespace wi::models {
 
 const ModelTable<SSHKey>& ModelTableOf(const SSHKey*) {
-  static const ModelTable<SSHKey> table{
-      "SSHKey",
-      {
-          Field<&SSHKey::CreationDate, Rule::OStar>("CreationDate", "creationDate"),
-          Field<&SSHKey::Name, Rule::R>("Name", "name"),
-          Field<&SSHKey::SSHKey, Rule::R>("SSHKey", "sshKey"),
-      }};
+  static const ModelTable<SSHKey> table{"SSHKey",
+                                        {
+                                            Field<&SSHKey::CreationDate, Rule::OStar>("CreationDate", "creationDate"),
+                                            Field<&SSHKey::Name, Rule::R>("Name", "name"),
+                                            Field<&SSHKey::SSHKey, Rule::R>("SSHKey", "sshKey"),
+                                        }};
   return table;
 }
 

@@ -5,11 +5,10 @@
 namespace wi::models {
 
 const ModelTable<SSHKeys>& ModelTableOf(const SSHKeys*) {
-  static const ModelTable<SSHKeys> table{
-      "SSHKeys",
-      {
-          Field<&SSHKeys::SSHKeys, Rule::R>("SSHKeys", "sshKeys"),
-      }};
+  static const ModelTable<SSHKeys> table{"SSHKeys",
+                                         {
+                                             Field<&SSHKeys::SSHKeys, Rule::R>("SSHKeys", "sshKeys"),
+                                         }};
   return table;
 }
 

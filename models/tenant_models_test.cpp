@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "models/model.h"
-#include "models/test_texts.h"
 #include "models/ssh_keys.h"
 #include "models/tenant.h"
 #include "models/tenant_create.h"
 #include "models/tenant_update.h"
+#include "models/test_texts.h"
 
 namespace wi::models {
 namespace {
@@ -51,9 +51,9 @@ TEST(TenantModelsTest, ReadsReplyWithMissingAndNullEntries) {
 
 TEST(TenantModelsTest, KeyListRoundTrip) {
   SSHKeys keys{};
-  ASSERT_EQ(UnmarshalBinary(keys, R"({"sshKeys":[{"name":"a","sshKey":"ssh-rsa AAA","creationDate":""}]})"),
-            nullptr);
-  EXPECT_EQ(Text(keys), R"({"sshKeys":[{"creationDate":"1970-01-01T00:00:00.000Z","name":"a","sshKey":"ssh-rsa AAA"}]})");
+  ASSERT_EQ(UnmarshalBinary(keys, R"({"sshKeys":[{"name":"a","sshKey":"ssh-rsa AAA","creationDate":""}]})"), nullptr);
+  EXPECT_EQ(Text(keys),
+            R"({"sshKeys":[{"creationDate":"1970-01-01T00:00:00.000Z","name":"a","sshKey":"ssh-rsa AAA"}]})");
   EXPECT_EQ(ValidationText(keys), "valid");
 }
 

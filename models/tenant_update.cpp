@@ -5,12 +5,11 @@
 namespace wi::models {
 
 const ModelTable<TenantUpdate>& ModelTableOf(const TenantUpdate*) {
-  static const ModelTable<TenantUpdate> table{
-      "TenantUpdate",
-      {
-          Field<&TenantUpdate::Enabled, Rule::O>("Enabled", "enabled"),
-          Field<&TenantUpdate::SSHKeys, Rule::N>("SSHKeys", "sshKeys"),
-      }};
+  static const ModelTable<TenantUpdate> table{"TenantUpdate",
+                                              {
+                                                  Field<&TenantUpdate::Enabled, Rule::O>("Enabled", "enabled"),
+                                                  Field<&TenantUpdate::SSHKeys, Rule::N>("SSHKeys", "sshKeys"),
+                                              }};
   return table;
 }
 

@@ -5,13 +5,12 @@
 namespace wi::models {
 
 const ModelTable<VolumeReference>& ModelTableOf(const VolumeReference*) {
-  static const ModelTable<VolumeReference> table{
-      "VolumeReference",
-      {
-          Field<&VolumeReference::Href, Rule::R>("Href", "href"),
-          Field<&VolumeReference::Name, Rule::R>("Name", "name"),
-          Field<&VolumeReference::VolumeID, Rule::R>("VolumeID", "volumeID"),
-      }};
+  static const ModelTable<VolumeReference> table{"VolumeReference",
+                                                 {
+                                                     Field<&VolumeReference::Href, Rule::R>("Href", "href"),
+                                                     Field<&VolumeReference::Name, Rule::R>("Name", "name"),
+                                                     Field<&VolumeReference::VolumeID, Rule::R>("VolumeID", "volumeID"),
+                                                 }};
   return table;
 }
 

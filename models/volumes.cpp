@@ -5,11 +5,10 @@
 namespace wi::models {
 
 const ModelTable<Volumes>& ModelTableOf(const Volumes*) {
-  static const ModelTable<Volumes> table{
-      "Volumes",
-      {
-          Field<&Volumes::Volumes, Rule::R>("Volumes", "volumes"),
-      }};
+  static const ModelTable<Volumes> table{"Volumes",
+                                         {
+                                             Field<&Volumes::Volumes, Rule::R>("Volumes", "volumes"),
+                                         }};
   return table;
 }
 

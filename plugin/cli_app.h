@@ -20,8 +20,9 @@ platform::cli::App GetCliApp(sdk::plugin::PluginContext& context, sdk::ostrix::t
 // One application command per table entry (subcommands flattened in place),
 // each with the action the map holds for its name. Application commands have
 // no aliases: the aliases reach only the metadata answer.
-std::vector<platform::cli::Command> createActionCommands(const std::vector<platform::cli::Command>& entries,
-                                                         const std::map<std::string, platform::cli::ActionFunc>& actions);
+std::vector<platform::cli::Command> createActionCommands(
+    const std::vector<platform::cli::Command>& entries,
+    const std::map<std::string, platform::cli::ActionFunc>& actions);
 
 // Logged in, and a public cloud; else the failure is printed and its exit error returned.
 error PreChecktRequirement(sdk::plugin::PluginContext& context, sdk::ostrix::terminal::UI& ui);

@@ -48,6 +48,5 @@ TEST(CliAppTest, EveryTableEntryIsAnApplicationCommandWithAnAction) {
   EXPECT_EQ(commands, names);
 }
 
-
 }  // namespace
 }  // namespace wi::plugin

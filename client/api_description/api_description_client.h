@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "client/operation/client_base.h"
 #include "client/api_description/service_broker_api_document_parameters.h"
 #include "client/api_description/service_broker_api_document_responses.h"
+#include "client/operation/client_base.h"
 
 namespace wi::client::api_description {
 

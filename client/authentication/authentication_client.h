@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "client/operation/client_base.h"
 #include "client/authentication/service_broker_auth_callback_parameters.h"
 #include "client/authentication/service_broker_auth_callback_responses.h"
 #include "client/authentication/service_broker_auth_info_token_parameters.h"
@@ -15,6 +14,7 @@
 #include "client/authentication/service_broker_auth_login_responses.h"
 #include "client/authentication/service_broker_auth_logout_parameters.h"
 #include "client/authentication/service_broker_auth_logout_responses.h"
+#include "client/operation/client_base.h"
 
 namespace wi::client::authentication {
 

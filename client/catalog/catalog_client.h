@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "client/operation/client_base.h"
 #include "client/catalog/catalog_get_parameters.h"
 #include "client/catalog/catalog_get_responses.h"
+#include "client/operation/client_base.h"
 
 namespace wi::client::catalog {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "client/operation/client_base.h"
 #include "client/hardware_platforms/service_broker_hardwareplatforms_get_parameters.h"
 #include "client/hardware_platforms/service_broker_hardwareplatforms_get_responses.h"
+#include "client/operation/client_base.h"
 
 namespace wi::client::hardware_platforms {
 

@@ -23,7 +23,6 @@ class HardwarePlatformsTest : public operation::testing::ClientTest<Client> {
     wire.service.Route("GET", kPath, tests::support::Reply::Json(200, std::move(body)));
     return client->ServiceBrokerHardwareplatformsGet(std::nullopt, auth);
   }
-
 };
 
 TEST_F(HardwarePlatformsTest, RequestOnTheWire) {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "client/operation/client_base.h"
 #include "client/iaas_service_broker/service_broker_health_parameters.h"
 #include "client/iaas_service_broker/service_broker_health_responses.h"
 #include "client/iaas_service_broker/service_broker_version_parameters.h"
 #include "client/iaas_service_broker/service_broker_version_responses.h"
+#include "client/operation/client_base.h"
 
 namespace wi::client::iaas_service_broker {
 

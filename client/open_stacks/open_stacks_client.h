@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 
-#include "client/operation/client_base.h"
 #include "client/open_stacks/service_broker_openstacks_get_parameters.h"
 #include "client/open_stacks/service_broker_openstacks_get_responses.h"
 #include "client/open_stacks/service_broker_openstacks_post_parameters.h"
 #include "client/open_stacks/service_broker_openstacks_post_responses.h"
+#include "client/operation/client_base.h"
 
 namespace wi::client::open_stacks {
 

@@ -15,7 +15,8 @@ std::string OperationName(std::string_view id) {
     capital = false;
     out.push_back(c);
   }
-  if (!out.empty() && out.front() >= 'A' && out.front() <= 'Z') out.front() = static_cast<char>(out.front() - 'A' + 'a');
+  if (!out.empty() && out.front() >= 'A' && out.front() <= 'Z')
+    out.front() = static_cast<char>(out.front() - 'A' + 'a');
   return out;
 }
 

@@ -97,47 +97,47 @@ using ParamsBase = platform::openapi::ClientRequestWriter;
 
 #define WI_PARAM_FIELD_(Kind, Type, Name, Wire) Type Name{};
 
-#define WI_PARAM_ACCESSORS_(Kind, Type, Name, Wire)         \
-  Self& With##Name(Type value) & {                          \
-    Name = std::move(value);                                \
-    return *this;                                           \
-  }                                                         \
-  Self&& With##Name(Type value) && {                        \
-    Name = std::move(value);                                \
-    return std::move(*this);                                \
-  }                                                         \
+#define WI_PARAM_ACCESSORS_(Kind, Type, Name, Wire) \
+  Self& With##Name(Type value)& {                   \
+    Name = std::move(value);                        \
+    return *this;                                   \
+  }                                                 \
+  Self&& With##Name(Type value)&& {                 \
+    Name = std::move(value);                        \
+    return std::move(*this);                        \
+  }                                                 \
   void Set##Name(Type value) { Name = std::move(value); }
 
 #define WI_PARAM_WRITE_(Kind, Type, Name, Wire) \
   if (::wi::error err = ::wi::client::operation::param::Kind::Write(request, Wire, Name)) return err;
 
-#define WI_OPERATION_PARAMS(ParamsName, FIELDS)                                                          \
-  class ParamsName final : public ::wi::client::operation::ParamsBase {                                  \
-   public:                                                                                               \
-    using Self = ParamsName;                                                                             \
-    FIELDS(WI_PARAM_FIELD_)                                                                              \
-    ::wi::platform::openapi::Duration timeout = ::wi::platform::openapi::kDefaultTimeout;                \
-    std::shared_ptr<::wi::platform::openapi::Context> Context;                                           \
-    std::shared_ptr<const ::wi::platform::http::Client> HTTPClient;                                      \
-                                                                                                         \
-    FIELDS(WI_PARAM_ACCESSORS_)                                                                          \
-    Self& WithTimeout(::wi::platform::openapi::Duration value) & {                                      \
-      timeout = value;                                                                                   \
-      return *this;                                                                                      \
-    }                                                                                                    \
-    Self&& WithTimeout(::wi::platform::openapi::Duration value) && {                                    \
-      timeout = value;                                                                                   \
-      return std::move(*this);                                                                           \
-    }                                                                                                    \
-    void SetTimeout(::wi::platform::openapi::Duration value) { timeout = value; }                        \
-    WI_PARAM_ACCESSORS_(, std::shared_ptr<::wi::platform::openapi::Context>, Context, )                  \
-    WI_PARAM_ACCESSORS_(, std::shared_ptr<const ::wi::platform::http::Client>, HTTPClient, )             \
-                                                                                                         \
-    ::wi::error WriteToRequest(::wi::platform::openapi::ClientRequest& request,                          \
-                               const ::wi::platform::openapi::Formats&) const override {                 \
-      if (::wi::error err = request.SetTimeout(timeout)) return err;                                     \
-      FIELDS(WI_PARAM_WRITE_)                                                                            \
-      return nullptr;                                                                                    \
-    }                                                                                                    \
-  };                                                                                                     \
+#define WI_OPERATION_PARAMS(ParamsName, FIELDS)                                              \
+  class ParamsName final : public ::wi::client::operation::ParamsBase {                      \
+   public:                                                                                   \
+    using Self = ParamsName;                                                                 \
+    FIELDS(WI_PARAM_FIELD_)                                                                  \
+    ::wi::platform::openapi::Duration timeout = ::wi::platform::openapi::kDefaultTimeout;    \
+    std::shared_ptr<::wi::platform::openapi::Context> Context;                               \
+    std::shared_ptr<const ::wi::platform::http::Client> HTTPClient;                          \
+                                                                                             \
+    FIELDS(WI_PARAM_ACCESSORS_)                                                              \
+    Self& WithTimeout(::wi::platform::openapi::Duration value) & {                           \
+      timeout = value;                                                                       \
+      return *this;                                                                          \
+    }                                                                                        \
+    Self&& WithTimeout(::wi::platform::openapi::Duration value) && {                         \
+      timeout = value;                                                                       \
+      return std::move(*this);                                                               \
+    }                                                                                        \
+    void SetTimeout(::wi::platform::openapi::Duration value) { timeout = value; }            \
+    WI_PARAM_ACCESSORS_(, std::shared_ptr<::wi::platform::openapi::Context>, Context, )      \
+    WI_PARAM_ACCESSORS_(, std::shared_ptr<const ::wi::platform::http::Client>, HTTPClient, ) \
+                                                                                             \
+    ::wi::error WriteToRequest(::wi::platform::openapi::ClientRequest& request,              \
+                               const ::wi::platform::openapi::Formats&) const override {     \
+      if (::wi::error err = request.SetTimeout(timeout)) return err;                         \
+      FIELDS(WI_PARAM_WRITE_)                                                                \
+      return nullptr;                                                                        \
+    }                                                                                        \
+  };                                                                                         \
   inline ParamsName New##ParamsName() { return ParamsName{}; }

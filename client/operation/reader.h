@@ -49,8 +49,8 @@ class Reader final : public platform::openapi::ClientResponseReader {
 
   Result<std::any> ReadResponse(const platform::openapi::ClientResponse& response,
                                 const platform::openapi::Consumer& consumer) const override {
-    Result<std::any> result = platform::errors::Fail(
-        platform::openapi::NewAPIError("unknown error", response.Raw(), response.Code()));
+    Result<std::any> result =
+        platform::errors::Fail(platform::openapi::NewAPIError("unknown error", response.Raw(), response.Code()));
     (void)((response.Code() == Replies::kCode ? (result = Read<Replies>(response, consumer), true) : false) || ...);
     return result;
   }

@@ -62,8 +62,8 @@ class Runner {
         name_(app.Name.empty() ? ExecutableBaseName() : app.Name),
         help_name_(app.HelpName.empty() ? ExecutableBaseName() : app.HelpName),
         commands_(app.Commands) {
-    const bool has_help = std::any_of(commands_.begin(), commands_.end(),
-                                      [](const Command& c) { return c.HasName("help"); });
+    const bool has_help =
+        std::any_of(commands_.begin(), commands_.end(), [](const Command& c) { return c.HasName("help"); });
     if (!has_help) commands_.push_back(BuiltInHelpCommand());
     app_flags_.push_back(HelpFlag());
     if (!app.Version.empty()) app_flags_.push_back(VersionFlag());

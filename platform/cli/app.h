@@ -48,14 +48,14 @@ struct Command {
   std::string Usage;                 // the one-line usage shown in the command lists
   std::string UsageText;             // replaces the generated usage line of the default command help
   std::string Description;
-  std::string ArgsUsage;             // help for the positional arguments, e.g. "[command]"
-  std::string Category;              // the title the application help lists the command under
+  std::string ArgsUsage;  // help for the positional arguments, e.g. "[command]"
+  std::string Category;   // the title the application help lists the command under
   std::vector<Flag> Flags;
   // Nested commands. Kept for tables that describe command trees; Run does not
   // dispatch into them.
   std::vector<Command> Subcommands;
-  ActionFunc Action;                 // none: the command does nothing
-  bool Hidden = false;               // left out of the application help
+  ActionFunc Action;    // none: the command does nothing
+  bool Hidden = false;  // left out of the application help
 
   bool HasName(std::string_view name) const;
 };
@@ -71,10 +71,10 @@ struct CommandLineParse {
 CommandLineParse ParseCommandLine(const Command& command, const std::vector<std::string>& words);
 
 struct App {
-  std::string Name;                  // empty: the executable's base name
-  std::string HelpName;              // the name in usage lines; empty: the executable's base name
+  std::string Name;      // empty: the executable's base name
+  std::string HelpName;  // the name in usage lines; empty: the executable's base name
   std::string Usage = "A new cli application";
-  std::string Version;               // empty: no version flag
+  std::string Version;  // empty: no version flag
   // The exit status after a usage error ("Incorrect Usage.", two forms of one
   // flag); 0 only returns the error from Run.
   int UsageErrorExitCode = 0;

@@ -1,9 +1,9 @@
 #include "platform/cli/app.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/cli/help.h"
 
@@ -304,16 +304,16 @@ TEST_P(UsageErrorTest, PrintsIncorrectUsageAndHelpWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, UsageErrorTest,
-    testing::Values(
-        UsageErrorCase{"unknown_flag", {"show", "ID", "--bogus"}, "NAME:\n   demo show - "},
-        UsageErrorCase{"missing_value", {"create", "--image-id"}, "NAME:\n   demo create - "},
-        UsageErrorCase{"decimal_not_a_number", {"create", "N", "--memory", "lots"}, "NAME:\n   demo create - "},
-        UsageErrorCase{"decimal_out_of_range", {"create", "--memory=1e999"}, "NAME:\n   demo create - "},
-        UsageErrorCase{"bool_with_bad_value", {"show", "--json=maybe"}, "NAME:\n   demo show - "},
-        UsageErrorCase{"bad_syntax", {"show", "---json"}, "NAME:\n   demo show - "},
-        UsageErrorCase{"flag_of_another_command", {"remove", "ID", "--json"}, "NAME:\n   demo remove - "},
-        UsageErrorCase{"application_flag_unknown", {"--bogus", "show"}, "NAME:\n   demo - A new cli"},
-        UsageErrorCase{"help_command_with_flag", {"help", "--x"}, "NAME:\n   demo help - "}),
+    testing::Values(UsageErrorCase{"unknown_flag", {"show", "ID", "--bogus"}, "NAME:\n   demo show - "},
+                    UsageErrorCase{"missing_value", {"create", "--image-id"}, "NAME:\n   demo create - "},
+                    UsageErrorCase{
+                        "decimal_not_a_number", {"create", "N", "--memory", "lots"}, "NAME:\n   demo create - "},
+                    UsageErrorCase{"decimal_out_of_range", {"create", "--memory=1e999"}, "NAME:\n   demo create - "},
+                    UsageErrorCase{"bool_with_bad_value", {"show", "--json=maybe"}, "NAME:\n   demo show - "},
+                    UsageErrorCase{"bad_syntax", {"show", "---json"}, "NAME:\n   demo show - "},
+                    UsageErrorCase{"flag_of_another_command", {"remove", "ID", "--json"}, "NAME:\n   demo remove - "},
+                    UsageErrorCase{"application_flag_unknown", {"--bogus", "show"}, "NAME:\n   demo - A new cli"},
+                    UsageErrorCase{"help_command_with_flag", {"help", "--x"}, "NAME:\n   demo help - "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, UsageErrorShowsTheWholeCommandHelp) {
@@ -359,7 +359,8 @@ TEST_F(AppTest, ApplicationFlagsInBothFormsAndUsageErrorFirst) {
       {{"-h", "--help", "-v", "--version"}, kAppHelp, false},
       {{"show", "--help", "-h", "--bogus"}, "Incorrect Usage.\n\nNAME:\n   demo show - ", true},
       {{"show", "-h", "--help", "--json=maybe"}, "Incorrect Usage.\n\nNAME:\n   demo show - ", true},
-      {{"show", "--help", "-h", "--json"}, "Cannot use two forms of the same flag: help h\n\nNAME:\n   demo show - ",
+      {{"show", "--help", "-h", "--json"},
+       "Cannot use two forms of the same flag: help h\n\nNAME:\n   demo show - ",
        true},
   };
   for (const Case& c : cases) {
@@ -413,24 +414,52 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"no_flags", {"show", "ID"}, {"ID"}, false, "", 0, {}, {"json"}},
         ParseCase{"parsing_stops_at_extra_word",
                   {"create", "NAME", "--image-id", "X", "EXTRA", "--memory", "4"},
-                  {"EXTRA", "--memory", "4", "NAME"}, false, "X", 0, {"image-id"}, {"memory", "json"}},
+                  {"EXTRA", "--memory", "4", "NAME"},
+                  false,
+                  "X",
+                  0,
+                  {"image-id"},
+                  {"memory", "json"}},
         ParseCase{"value_after_blank_and_equals",
-                  {"create", "N", "--image-id", "img-1", "--memory=2.5"}, {"N"}, false, "img-1", 2.5,
-                  {"image-id", "memory"}, {"json"}},
-        ParseCase{"value_taken_from_moved_argument", {"create", "N", "--image-id"}, {}, false, "N", 0,
-                  {"image-id"}, {}},
+                  {"create", "N", "--image-id", "img-1", "--memory=2.5"},
+                  {"N"},
+                  false,
+                  "img-1",
+                  2.5,
+                  {"image-id", "memory"},
+                  {"json"}},
+        ParseCase{
+            "value_taken_from_moved_argument", {"create", "N", "--image-id"}, {}, false, "N", 0, {"image-id"}, {}},
         ParseCase{"exponent_value", {"create", "-memory", "1e3", "N"}, {"N"}, false, "", 1000, {"memory"}, {}},
         ParseCase{"negative_value", {"create", "N", "--memory", "-4"}, {"N"}, false, "", -4, {"memory"}, {}},
-        ParseCase{"last_occurrence_wins", {"create", "--image-id", "a", "--image-id=b", "N"}, {"N"}, false, "b", 0,
-                  {"image-id"}, {}},
+        ParseCase{"last_occurrence_wins",
+                  {"create", "--image-id", "a", "--image-id=b", "N"},
+                  {"N"},
+                  false,
+                  "b",
+                  0,
+                  {"image-id"},
+                  {}},
         ParseCase{"empty_value_is_given", {"create", "--image-id=", "N"}, {"N"}, false, "", 0, {"image-id"}, {}},
-        ParseCase{"value_may_start_with_dash", {"create", "--image-id", "-x", "N"}, {"N"}, false, "-x", 0,
-                  {"image-id"}, {}},
+        ParseCase{
+            "value_may_start_with_dash", {"create", "--image-id", "-x", "N"}, {"N"}, false, "-x", 0, {"image-id"}, {}},
         ParseCase{"bool_false_is_still_given", {"show", "ID", "--json=false"}, {"ID"}, false, "", 0, {"json"}, {}},
-        ParseCase{"bool_takes_no_separate_value", {"show", "ID", "--json", "false"}, {"false", "ID"}, true, "", 0,
-                  {"json"}, {}},
-        ParseCase{"terminator_keeps_words_after_it", {"show", "A", "--json", "--", "-B"}, {"A", "--", "-B"}, true,
-                  "", 0, {"json"}, {}},
+        ParseCase{"bool_takes_no_separate_value",
+                  {"show", "ID", "--json", "false"},
+                  {"false", "ID"},
+                  true,
+                  "",
+                  0,
+                  {"json"},
+                  {}},
+        ParseCase{"terminator_keeps_words_after_it",
+                  {"show", "A", "--json", "--", "-B"},
+                  {"A", "--", "-B"},
+                  true,
+                  "",
+                  0,
+                  {"json"},
+                  {}},
         ParseCase{"terminator_right_after_flags", {"show", "--json", "--", "-B"}, {"-B"}, true, "", 0, {"json"}, {}},
         ParseCase{"terminator_first", {"show", "--", "--json"}, {"--json"}, false, "", 0, {}, {"json"}},
         ParseCase{"lone_dash_is_argument", {"show", "-", "--json"}, {"-"}, true, "", 0, {"json"}, {}},
@@ -444,7 +473,8 @@ TEST_F(AppTest, ReadingAFlagTheCommandDoesNotDefineStops) {
   Outcome o = Run({"create", "N", "--memory", "2"});
   ASSERT_TRUE(o.seen.has_value());
   const ParsedCommandLine line = *o.seen;
-  EXPECT_DEATH((void)line.String("nope"), "programming error: command 'create' reads flag 'nope', which it does not define");
+  EXPECT_DEATH((void)line.String("nope"),
+               "programming error: command 'create' reads flag 'nope', which it does not define");
   EXPECT_DEATH((void)line.IsSet("nope"), "reads flag 'nope', which it does not define");
   EXPECT_DEATH((void)line.Bool("memory"), "reads flag 'memory', declared decimal, as bool");
   EXPECT_DEATH((void)line.String("json"), "reads flag 'json', declared bool, as string");
@@ -531,9 +561,7 @@ TEST_F(AppTest, CommandNamedHelpReplacesBuiltIn) {
   EXPECT_EQ(err.str(), "No help topic for 'h'\n");
 }
 
-TEST(ExecutableBaseNameTest, IsTheRunningProgram) {
-  EXPECT_EQ(ExecutableBaseName(), "wi_platform_cli_tests");
-}
+TEST(ExecutableBaseNameTest, IsTheRunningProgram) { EXPECT_EQ(ExecutableBaseName(), "wi_platform_cli_tests"); }
 
 }  // namespace
 }  // namespace wi::platform::cli

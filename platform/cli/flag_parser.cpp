@@ -1,5 +1,4 @@
 #include "platform/cli/flag_parser.h"
-#include "platform/text/ascii/ascii.h"
 
 #include <cctype>
 #include <cerrno>
@@ -7,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::cli {
 

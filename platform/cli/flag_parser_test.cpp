@@ -1,18 +1,17 @@
 #include "platform/cli/flag_parser.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 namespace wi::platform::cli {
 namespace {
 
 TEST(ParseDecimalTest, AcceptsFloatingPointNotation) {
   const std::pair<const char*, double> good[] = {
-      {"4", 4},     {"0.5", 0.5},   {"-2.25", -2.25}, {"+3", 3},       {".5", 0.5},
-      {"5.", 5},    {"1e3", 1000},  {"1E-2", 0.01},   {"2.5e+1", 25},  {"007", 7},
-      {"1e-400", 0},  // underflow reads as zero
+      {"4", 4},      {"0.5", 0.5},   {"-2.25", -2.25}, {"+3", 3},  {".5", 0.5},   {"5.", 5},
+      {"1e3", 1000}, {"1E-2", 0.01}, {"2.5e+1", 25},   {"007", 7}, {"1e-400", 0},  // underflow reads as zero
   };
   for (const auto& [text, want] : good) {
     auto got = ParseDecimal(text);
@@ -49,12 +48,13 @@ TEST_P(ReorderTest, MovesFlagsFirst) { EXPECT_EQ(ReorderFlagsFirst(GetParam().in
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, ReorderTest,
-    testing::Values(ReorderCase{"no_words", {}, {}}, ReorderCase{"no_flags", {"a", "b"}, {"a", "b"}},
-                    ReorderCase{"flag_after_argument", {"ID", "--json"}, {"--json", "ID"}},
-                    ReorderCase{"from_first_flag_on", {"N", "--x", "X", "E", "--m", "4"}, {"--x", "X", "E", "--m", "4", "N"}},
-                    ReorderCase{"terminator_stays_with_arguments", {"A", "--json", "--", "-B"}, {"--json", "A", "--", "-B"}},
-                    ReorderCase{"terminator_before_flags", {"A", "--", "--json"}, {"A", "--", "--json"}},
-                    ReorderCase{"lone_dash_is_no_flag", {"-", "A", "-j"}, {"-j", "-", "A"}}),
+    testing::Values(
+        ReorderCase{"no_words", {}, {}}, ReorderCase{"no_flags", {"a", "b"}, {"a", "b"}},
+        ReorderCase{"flag_after_argument", {"ID", "--json"}, {"--json", "ID"}},
+        ReorderCase{"from_first_flag_on", {"N", "--x", "X", "E", "--m", "4"}, {"--x", "X", "E", "--m", "4", "N"}},
+        ReorderCase{"terminator_stays_with_arguments", {"A", "--json", "--", "-B"}, {"--json", "A", "--", "-B"}},
+        ReorderCase{"terminator_before_flags", {"A", "--", "--json"}, {"A", "--", "--json"}},
+        ReorderCase{"lone_dash_is_no_flag", {"-", "A", "-j"}, {"-j", "-", "A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckSingleFormTest, NamesBothFormsInDeclarationOrder) {
@@ -96,8 +96,9 @@ namespace {
 // with an error or leave a suffix of the words as positional arguments.
 TEST(ParseFlagsTest, RandomWordsLeaveASuffixOrAnError) {
   const std::vector<Flag> flags{BoolFlag("json", ""), StringFlag("name", ""), DecimalFlag("size", ""), HelpFlag()};
-  const char* pieces[] = {"-", "--", "---", "-json", "--json=", "--json=t", "--name", "--name=", "-size",
-                          "--size=1e9", "x", "-h", "--help=false", "=", "-=", "--=", "", "1.5", "nan", "--nope"};
+  const char* pieces[] = {"-",       "--",    "---",        "-json", "--json=", "--json=t",     "--name",
+                          "--name=", "-size", "--size=1e9", "x",     "-h",      "--help=false", "=",
+                          "-=",      "--=",   "",           "1.5",   "nan",     "--nope"};
   unsigned state = 12345;
   auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7fff; };
   for (int round = 0; round < 5000; ++round) {
@@ -109,7 +110,8 @@ TEST(ParseFlagsTest, RandomWordsLeaveASuffixOrAnError) {
     FlagParse parsed = ParseFlags(flags, ordered);
     if (parsed.parse_error) continue;
     ASSERT_LE(parsed.args.size(), ordered.size());
-    EXPECT_TRUE(std::equal(parsed.args.begin(), parsed.args.end(), ordered.end() - static_cast<long>(parsed.args.size())))
+    EXPECT_TRUE(
+        std::equal(parsed.args.begin(), parsed.args.end(), ordered.end() - static_cast<long>(parsed.args.size())))
         << testing::PrintToString(ordered);
   }
 }

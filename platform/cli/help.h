@@ -32,9 +32,9 @@ using HelpPrinterFunc =
 // (ColumnLayout defaults: two blanks after the widest cell) and writes the result.
 error PrintHelp(std::ostream& out, const std::string& templ, const text::templating::Value& data);
 
-HelpPrinterFunc& HelpPrinter();        // starts as PrintHelp
-std::string& AppHelpTemplate();        // starts as DefaultAppHelpTemplate()
-std::string& CommandHelpTemplate();    // starts as DefaultCommandHelpTemplate()
+HelpPrinterFunc& HelpPrinter();      // starts as PrintHelp
+std::string& AppHelpTemplate();      // starts as DefaultAppHelpTemplate()
+std::string& CommandHelpTemplate();  // starts as DefaultCommandHelpTemplate()
 
 const std::string& DefaultAppHelpTemplate();
 const std::string& DefaultCommandHelpTemplate();

@@ -9,12 +9,9 @@ namespace {
 
 const char* KindName(FlagKind kind) {
   switch (kind) {
-    case FlagKind::Bool:
-      return "bool";
-    case FlagKind::String:
-      return "string";
-    case FlagKind::Decimal:
-      return "decimal";
+    case FlagKind::Bool: return "bool";
+    case FlagKind::String: return "string";
+    case FlagKind::Decimal: return "decimal";
   }
   return "unknown";
 }
@@ -41,8 +38,7 @@ const ParsedCommandLine::FlagValue& ParsedCommandLine::Expect(std::string_view n
   const FlagValue* value = Find(name);
   if (value == nullptr) MisusedFlag(command_name_, name, "which it does not define");
   if (value->flag.Kind != kind) {
-    MisusedFlag(command_name_, name,
-                std::string("declared ") + KindName(value->flag.Kind) + ", as " + KindName(kind));
+    MisusedFlag(command_name_, name, std::string("declared ") + KindName(value->flag.Kind) + ", as " + KindName(kind));
   }
   return *value;
 }
@@ -53,9 +49,7 @@ std::string ParsedCommandLine::String(std::string_view name) const {
   return Expect(name, FlagKind::String).string_value;
 }
 
-double ParsedCommandLine::Decimal(std::string_view name) const {
-  return Expect(name, FlagKind::Decimal).decimal_value;
-}
+double ParsedCommandLine::Decimal(std::string_view name) const { return Expect(name, FlagKind::Decimal).decimal_value; }
 
 bool ParsedCommandLine::IsSet(std::string_view name) const {
   const FlagValue* value = Find(name);

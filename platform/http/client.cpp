@@ -38,8 +38,8 @@ Result<Response> Client::Do(Request request) const {
   if (client_limit_first && errors::IsDeadlineExceeded(response.error())) {
     note = " (Client.Timeout exceeded while awaiting headers)";
   }
-  return errors::Fail(std::make_shared<URLError>(OpName(request.method), request.URL(), response.error(),
-                                                 std::move(note)));
+  return errors::Fail(
+      std::make_shared<URLError>(OpName(request.method), request.URL(), response.error(), std::move(note)));
 }
 
 }  // namespace wi::platform::http

@@ -1,9 +1,9 @@
 // On Windows libcurl (built with Schannel, which does TLS with the system's
 // certificate store) is linked statically into the program: there is no
 // libcurl DLL to load, so the table points straight at the linked functions.
-#include "platform/http/curl_library.h"
-
 #include <mutex>
+
+#include "platform/http/curl_library.h"
 
 namespace wi::platform::http {
 namespace {

@@ -31,9 +31,12 @@ CURLSH* SharedConnections(const CurlLibrary& curl) {
     curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
     curl.share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl.share_setopt(made, CURLSHOPT_LOCKFUNC,
-                      +[](CURL*, curl_lock_data data, curl_lock_access, void*) { locks[static_cast<std::size_t>(data)].lock(); });
-    curl.share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data data, void*) { locks[static_cast<std::size_t>(data)].unlock(); });
+    curl.share_setopt(
+        made, CURLSHOPT_LOCKFUNC,
+        +[](CURL*, curl_lock_data data, curl_lock_access, void*) { locks[static_cast<std::size_t>(data)].lock(); });
+    curl.share_setopt(
+        made, CURLSHOPT_UNLOCKFUNC,
+        +[](CURL*, curl_lock_data data, void*) { locks[static_cast<std::size_t>(data)].unlock(); });
     return made;
   }();
   return share;
@@ -166,17 +169,13 @@ struct HeaderList {
 error CurlError(const CurlLibrary& curl, CURLcode code, const char* detail) {
   std::string text = (detail != nullptr && *detail != '\0') ? std::string(detail) : curl.easy_strerror(code);
   switch (code) {
-    case CURLE_OPERATION_TIMEDOUT:
-      return errors::DeadlineExceeded();
-    case CURLE_PEER_FAILED_VERIFICATION:
-      return errors::New("tls: failed to verify certificate: " + text);
+    case CURLE_OPERATION_TIMEDOUT: return errors::DeadlineExceeded();
+    case CURLE_PEER_FAILED_VERIFICATION: return errors::New("tls: failed to verify certificate: " + text);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
-    case CURLE_SSL_ISSUER_ERROR:
-      return errors::New("tls: " + text);
-    default:
-      return errors::New(text);
+    case CURLE_SSL_ISSUER_ERROR: return errors::New("tls: " + text);
+    default: return errors::New(text);
   }
 }
 

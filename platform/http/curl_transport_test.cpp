@@ -224,7 +224,8 @@ TEST_F(CurlTransportTest, VerificationRefusesTheSelfSignedCertificate) {
   Request request = To("GET", "/v1/a");
   auto response = transport.RoundTrip(request);
   ASSERT_FALSE(response);
-  EXPECT_TRUE(response.error()->Error().starts_with("tls: failed to verify certificate: ")) << response.error()->Error();
+  EXPECT_TRUE(response.error()->Error().starts_with("tls: failed to verify certificate: "))
+      << response.error()->Error();
   EXPECT_NE(response.error()->Error().find("self-signed certificate"), std::string::npos) << response.error()->Error();
   EXPECT_FALSE(errors::IsDeadlineExceeded(response.error()));
   EXPECT_TRUE(service_->Requests().empty());
@@ -291,7 +292,8 @@ TEST_F(CurlTransportTest, ThroughTheProxyWithVerification) {
     request.target = "/v1/a";
     auto response = transport.RoundTrip(request);
     ASSERT_FALSE(response);
-    EXPECT_TRUE(response.error()->Error().starts_with("tls: failed to verify certificate: ")) << response.error()->Error();
+    EXPECT_TRUE(response.error()->Error().starts_with("tls: failed to verify certificate: "))
+        << response.error()->Error();
   }
   // Trusted, but for another name: still refused.
   TransportOptions trusting;

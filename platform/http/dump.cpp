@@ -33,8 +33,8 @@ bool IsChunked(const std::vector<std::string>& transfer_encoding) {
 }  // namespace
 
 Result<std::string> DumpRequestOut(const Request& request, bool body) {
-  std::string out = (request.method.empty() ? std::string("GET") : request.method) + " " +
-                    request.RequestTarget() + " HTTP/1.1\r\n";
+  std::string out =
+      (request.method.empty() ? std::string("GET") : request.method) + " " + request.RequestTarget() + " HTTP/1.1\r\n";
   for (const auto& [name, value] : WireHeaderLines(request)) out += name + ": " + value + "\r\n";
   out += "\r\n";
   if (body) out += request.body;

@@ -53,8 +53,8 @@ TEST(DumpRequestOut, ContentLengthOfBodylessRequestsByMethod) {
     const char* method;
     bool zero_length;
   };
-  for (const Case& c : {Case{"POST", true}, Case{"PUT", true}, Case{"PATCH", true}, Case{"DELETE", false},
-                        Case{"GET", false}}) {
+  for (const Case& c :
+       {Case{"POST", true}, Case{"PUT", true}, Case{"PATCH", true}, Case{"DELETE", false}, Case{"GET", false}}) {
     auto dump = DumpRequestOut(Make(c.method, "/"), true);
     ASSERT_TRUE(dump);
     EXPECT_EQ(dump->find("Content-Length: 0\r\n") != std::string::npos, c.zero_length) << c.method;
@@ -66,8 +66,7 @@ TEST(DumpRequestOut, OwnAgentAcceptEncodingAndLineBreaksInValues) {
   request.header.Set("User-Agent", "");
   request.header.Set("X-Note", " line\r\nbreak ");
   request.header.Set("Host", "ignored.example");
-  EXPECT_EQ(*DumpRequestOut(request, true),
-            "HEAD / HTTP/1.1\r\nHost: api.example.test\r\nX-Note: line  break\r\n\r\n");
+  EXPECT_EQ(*DumpRequestOut(request, true), "HEAD / HTTP/1.1\r\nHost: api.example.test\r\nX-Note: line  break\r\n\r\n");
   Request own = Make("GET", "/");
   own.header.Set("Accept-Encoding", "identity");
   own.header.Set("User-Agent", "tool/2");
@@ -104,7 +103,8 @@ TEST(DumpResponse, LengthDelimitedReply) {
 TEST(DumpResponse, ChunkedReplyIsShownChunked) {
   Response response = Reply(200, "hello", -1);
   response.transfer_encoding = {"chunked"};
-  EXPECT_EQ(*DumpResponse(response, true), "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
+  EXPECT_EQ(*DumpResponse(response, true),
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n");
   Response empty = Reply(200, "", -1);
   empty.transfer_encoding = {"chunked"};
   EXPECT_EQ(*DumpResponse(empty, true), "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n");

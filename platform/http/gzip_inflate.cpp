@@ -40,8 +40,8 @@ Result<std::string> GunzipBody(std::string_view compressed, std::size_t limit) {
       continue;
     }
     std::string reason = rc == Z_DATA_ERROR && at_member_start ? "invalid header"
-                         : stream.msg != nullptr                ? stream.msg
-                                                                : "unexpected EOF";
+                         : stream.msg != nullptr               ? stream.msg
+                                                               : "unexpected EOF";
     inflateEnd(&stream);
     return errors::Fail("gzip: " + reason);
   }

@@ -1,7 +1,8 @@
 #include "platform/http/header.h"
-#include "platform/text/ascii/ascii.h"
 
 #include <string_view>
+
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {
 namespace {
@@ -30,9 +31,7 @@ void Header::Add(std::string_view name, std::string value) {
   fields_[CanonicalHeaderKey(name)].push_back(std::move(value));
 }
 
-void Header::Set(std::string_view name, std::string value) {
-  fields_[CanonicalHeaderKey(name)] = {std::move(value)};
-}
+void Header::Set(std::string_view name, std::string value) { fields_[CanonicalHeaderKey(name)] = {std::move(value)}; }
 
 void Header::SetValues(std::string_view name, std::vector<std::string> values) {
   if (values.empty()) {

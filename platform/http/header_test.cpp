@@ -10,10 +10,10 @@ TEST(CanonicalHeaderKey, Table) {
     const char* in;
     const char* out;
   };
-  for (const Case& c : {Case{"x-broker-api-version", "X-Broker-Api-Version"}, Case{"X-BROKER-API-VERSION", "X-Broker-Api-Version"},
-                        Case{"content-type", "Content-Type"}, Case{"www-authenticate", "Www-Authenticate"},
-                        Case{"-x", "-X"}, Case{"a--b", "A--B"}, Case{"has space", "has space"},
-                        Case{"colon:name", "colon:name"}, Case{"", ""}}) {
+  for (const Case& c :
+       {Case{"x-broker-api-version", "X-Broker-Api-Version"}, Case{"X-BROKER-API-VERSION", "X-Broker-Api-Version"},
+        Case{"content-type", "Content-Type"}, Case{"www-authenticate", "Www-Authenticate"}, Case{"-x", "-X"},
+        Case{"a--b", "A--B"}, Case{"has space", "has space"}, Case{"colon:name", "colon:name"}, Case{"", ""}}) {
     EXPECT_EQ(CanonicalHeaderKey(c.in), c.out) << c.in;
   }
 }

@@ -59,7 +59,8 @@ TEST(HostileReply, BrokenFramingIsATransportError) {
        "unexpected EOF inside the reply's header section"},
       {"Content-Length not a number", "HTTP/1.1 200 OK\r\n" + json + "\r\nContent-Length: abc\r\n\r\n[]", ""},
       {"Content-Length negative", "HTTP/1.1 200 OK\r\nContent-Length: -2\r\n\r\n[]", ""},
-      {"two different Content-Length values", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n[]", ""},
+      {"two different Content-Length values", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n[]",
+       ""},
       {"a length of two values", "HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\n[]", ""},
   };
   for (const auto& c : cases) {
@@ -73,7 +74,7 @@ TEST(HostileReply, BrokenFramingIsATransportError) {
 
 TEST(HostileReply, BodyShorterThanItsLengthFails) {
   for (const std::string& bytes : {RawHttpReply("200 OK", {"Content-Length: 10"}, "[]"),
-                                  std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n[1,2")}) {
+                                   std::string("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n[1,2")}) {
     auto response = Fetch(bytes);
     EXPECT_FALSE(response) << bytes;
   }
@@ -100,7 +101,7 @@ TEST(HostileReply, WellFormedRepliesStillRead) {
 TEST(HostileReply, BodyPastTheLimitFailsWhetherAnnouncedOrNot) {
   const std::string big(kMaxBodyBytes + 1, 'x');
   for (const std::string& head : {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(big.size()) + "\r\n\r\n",
-                                 std::string("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")}) {
+                                  std::string("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")}) {
     auto response = Fetch(head + big);
     ASSERT_FALSE(response) << head;
     EXPECT_EQ(response.error()->Error(), kBodyTooLarge);
@@ -163,7 +164,8 @@ TEST(HostileReply, FoldedFirstHeaderLineAfterAnEarlierReplyIsRead) {
   int served = 0;
   RawTlsService service([&served](const RawRequest&) {
     ++served;
-    if (served == 1) return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json", "X-A: b"}, "[1]"), false};
+    if (served == 1)
+      return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json", "X-A: b"}, "[1]"), false};
     return RawReply{"HTTP/1.1 200 OK\r\n X-Folded: onto nothing\r\nContent-Length: 3\r\n\r\n[2]"};
   });
   ASSERT_EQ(service.Start(), nullptr);

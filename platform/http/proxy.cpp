@@ -1,4 +1,5 @@
 #include "platform/http/proxy.h"
+
 #include "platform/text/ascii/ascii.h"
 
 #ifdef _WIN32

@@ -1,4 +1,5 @@
 #include "platform/http/request.h"
+
 #include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {

@@ -12,10 +12,10 @@ TEST(NewRequest, SplitsTheURL) {
     const char* host;
     const char* target;
   };
-  for (const Case& c : {Case{"https://api.test:8443/a%2Fb/../c?x=1#frag", "https", "api.test:8443", "/a%2Fb/../c?x=1"},
-                        Case{"HTTP://api.test", "http", "api.test", "/"},
-                        Case{"https://api.test?x=1", "https", "api.test", "/?x=1"},
-                        Case{"https://[::1]:9/p", "https", "[::1]:9", "/p"}}) {
+  for (const Case& c :
+       {Case{"https://api.test:8443/a%2Fb/../c?x=1#frag", "https", "api.test:8443", "/a%2Fb/../c?x=1"},
+        Case{"HTTP://api.test", "http", "api.test", "/"}, Case{"https://api.test?x=1", "https", "api.test", "/?x=1"},
+        Case{"https://[::1]:9/p", "https", "[::1]:9", "/p"}}) {
     auto request = NewRequest("GET", c.url);
     ASSERT_TRUE(request) << c.url;
     EXPECT_EQ(request->scheme, c.scheme) << c.url;

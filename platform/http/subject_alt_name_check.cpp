@@ -45,8 +45,7 @@ const OpenSsl* LoadedOpenSsl() {
             Find(crypto, "X509_STORE_CTX_get_current_cert", functions.store_get_current_cert) &&
             Find(crypto, "X509_STORE_CTX_set_error", functions.store_set_error) &&
             Find(crypto, "X509_get_ext_d2i", functions.get_ext_d2i) &&
-            Find(crypto, "OPENSSL_sk_num", functions.sk_num) &&
-            Find(crypto, "OPENSSL_sk_value", functions.sk_value) &&
+            Find(crypto, "OPENSSL_sk_num", functions.sk_num) && Find(crypto, "OPENSSL_sk_value", functions.sk_value) &&
             Find(crypto, "GENERAL_NAMES_free", functions.general_names_free);
   });
   return found ? &functions : nullptr;
@@ -87,8 +86,7 @@ CURLcode OnSslContext(CURL*, void* context, void*) {
 }  // namespace
 
 error RequireSubjectAltName(const CurlLibrary& curl, CURL* easy) {
-  if (LoadedOpenSsl() == nullptr ||
-      curl.easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &OnSslContext) != CURLE_OK) {
+  if (LoadedOpenSsl() == nullptr || curl.easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &OnSslContext) != CURLE_OK) {
     return errors::New("tls: the certificate's names cannot be checked with this libcurl");
   }
   return nullptr;

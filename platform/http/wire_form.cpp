@@ -30,7 +30,7 @@ bool SendsContentLength(const Request& request) {
 
 std::vector<std::pair<std::string, std::string>> WireHeaderLines(const Request& request) {
   static constexpr std::array<std::string_view, 5> kOwnHeaders = {"Host", "User-Agent", "Content-Length",
-                                                                   "Transfer-Encoding", "Trailer"};
+                                                                  "Transfer-Encoding", "Trailer"};
   std::vector<std::pair<std::string, std::string>> lines;
   lines.emplace_back("Host", request.host);
   std::string user_agent(kDefaultUserAgent);

@@ -132,9 +132,8 @@ std::string MessageCatalogue::Translate(std::string_view tag, std::string_view i
 
 Result<TranslateFunc> MessageCatalogue::TranslatorFor(std::string tag) const {
   if (!HasTag(tag)) return errors::Fail("no translations for language " + tag);
-  return TranslateFunc([this, tag = std::move(tag)](std::string_view id, const Values& values) {
-    return Translate(tag, id, values);
-  });
+  return TranslateFunc(
+      [this, tag = std::move(tag)](std::string_view id, const Values& values) { return Translate(tag, id, values); });
 }
 
 MessageCatalogue& ProcessCatalogue() {

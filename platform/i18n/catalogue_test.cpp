@@ -69,9 +69,9 @@ TEST(MessageCatalogue, LoadMessageFileUsesTheFileNamesLocale) {
   ASSERT_EQ(c.LoadMessageFile("i18n/resources/zh_Hans.all.json", R"([{"id":"OK","translation":"确定"}])"), nullptr);
   EXPECT_EQ(c.Translate("zh-hans", "OK"), "确定");
   EXPECT_NE(c.LoadMessageFile("x/fr_FR.all.json", R"([{"id":"OK","translation":"OK"})"), nullptr);  // unfinished
-  EXPECT_NE(c.LoadMessageFile("x/fr_FR.all.json", R"({"id":"OK"})"), nullptr);                       // not an array
-  EXPECT_NE(c.LoadMessageFile("x/fr_FR.all.json", R"([{"id":1,"translation":"OK"}])"), nullptr);     // id not text
-  EXPECT_NE(c.LoadMessageFile("x/xx_YY.all.json", R"([])"), nullptr);                                // no language
+  EXPECT_NE(c.LoadMessageFile("x/fr_FR.all.json", R"({"id":"OK"})"), nullptr);                      // not an array
+  EXPECT_NE(c.LoadMessageFile("x/fr_FR.all.json", R"([{"id":1,"translation":"OK"}])"), nullptr);    // id not text
+  EXPECT_NE(c.LoadMessageFile("x/xx_YY.all.json", R"([])"), nullptr);                               // no language
   EXPECT_FALSE(c.HasTag("fr-fr"));
 }
 
@@ -125,8 +125,8 @@ TEST(MessageCatalogue, PreparedFilesAndRunTimeMessagesKeepTheNewestNonEmptyText)
 }
 
 TEST(MessageCatalogue, FinalTextsAreWhatAddingInTurnKeeps) {
-  const std::vector<Message> messages = {{"A", ""}, {"B", "b1"}, {"A", "a2"}, {"B", ""}, {"C", ""},
-                                         {"A", "a3"}, {"C", ""}, {"", "x"}};
+  const std::vector<Message> messages = {{"A", ""}, {"B", "b1"}, {"A", "a2"}, {"B", ""},
+                                         {"C", ""}, {"A", "a3"}, {"C", ""},   {"", "x"}};
   MessageCatalogue c;
   c.AddMessages("it-it", messages);
   const std::map<std::string, std::string> texts = FinalTexts(messages);
@@ -148,7 +148,8 @@ TEST(MessageCatalogue, PreparedFileNeedsALanguageAndMessagesForTheTag) {
 }
 
 TEST(PreparedMessages, FindsEveryIdAndNothingElse) {
-  const PreparedFixture file(PreparedFixture::Sorted{{"", "empty id"}, {"a", "1"}, {"ab", "2"}, {"b", ""}, {"\xc3\xa9", "3"}});
+  const PreparedFixture file(
+      PreparedFixture::Sorted{{"", "empty id"}, {"a", "1"}, {"ab", "2"}, {"b", ""}, {"\xc3\xa9", "3"}});
   const PreparedMessages view = file.View();
   for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
            {"", "empty id"}, {"a", "1"}, {"ab", "2"}, {"b", ""}, {"\xc3\xa9", "3"}}) {

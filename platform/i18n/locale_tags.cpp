@@ -1,29 +1,29 @@
 #include "platform/i18n/locale_tags.h"
-#include "platform/text/ascii/ascii.h"
 
 #include <algorithm>
 #include <array>
+
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::i18n {
 namespace {
 
 // Languages with plural rules in the Unicode CLDR, sorted.
 constexpr std::array<std::string_view, 223> kPluralLanguages = {
-    "af",  "ak",  "am",  "an",  "ar",  "ars", "as",  "asa", "ast", "az",  "bal", "be",  "bem", "bez", "bg",
-    "bho", "blo", "bm",  "bn",  "bo",  "br",  "brx", "bs",  "ca",  "ce",  "ceb", "cgg", "chr", "ckb", "cs",
-    "csw", "cy",  "da",  "de",  "doi", "dsb", "dv",  "dz",  "ee",  "el",  "en",  "eo",  "es",  "et",  "eu",
-    "fa",  "ff",  "fi",  "fil", "fo",  "fr",  "fur", "fy",  "ga",  "gd",  "gl",  "gsw", "gu",  "guw", "gv",
-    "ha",  "haw", "he",  "hi",  "hnj", "hr",  "hsb", "hu",  "hy",  "ia",  "id",  "ig",  "ii",  "in",  "io",
-    "is",  "it",  "iu",  "iw",  "ja",  "jbo", "jgo", "ji",  "jmc", "jv",  "jw",  "ka",  "kab", "kaj", "kcg",
-    "kde", "kea", "kk",  "kkj", "kl",  "km",  "kn",  "ko",  "kok", "ks",  "ksb", "ksh", "ku",  "kw",  "ky",
-    "lag", "lb",  "lg",  "lij", "lkt", "lld", "ln",  "lo",  "lt",  "lv",  "mas", "mg",  "mgo", "mk",  "ml",
-    "mn",  "mo",  "mr",  "ms",  "mt",  "my",  "nah", "naq", "nb",  "nd",  "ne",  "nl",  "nn",  "nnh", "no",
-    "nqo", "nr",  "nso", "ny",  "nyn", "om",  "or",  "os",  "osa", "pa",  "pap", "pcm", "pl",  "prg", "ps",
-    "pt",  "rm",  "ro",  "rof", "ru",  "rwk", "sah", "saq", "sat", "sc",  "scn", "sd",  "sdh", "se",  "seh",
-    "ses", "sg",  "sgs", "sh",  "shi", "si",  "sk",  "sl",  "sma", "smi", "smj", "smn", "sms", "sn",  "so",
-    "sq",  "sr",  "ss",  "ssy", "st",  "su",  "sv",  "sw",  "syr", "ta",  "te",  "teo", "th",  "ti",  "tig",
-    "tk",  "tl",  "tn",  "to",  "tpi", "tr",  "ts",  "tzm", "ug",  "uk",  "und", "ur",  "uz",  "ve",  "vec",
-    "vi",  "vo",  "vun", "wa",  "wae", "wo",  "xh",  "xog", "yi",  "yo",  "yue", "zh",  "zu",
+    "af",  "ak",  "am",  "an",  "ar",  "ars", "as",  "asa", "ast", "az",  "bal", "be",  "bem", "bez", "bg",  "bho",
+    "blo", "bm",  "bn",  "bo",  "br",  "brx", "bs",  "ca",  "ce",  "ceb", "cgg", "chr", "ckb", "cs",  "csw", "cy",
+    "da",  "de",  "doi", "dsb", "dv",  "dz",  "ee",  "el",  "en",  "eo",  "es",  "et",  "eu",  "fa",  "ff",  "fi",
+    "fil", "fo",  "fr",  "fur", "fy",  "ga",  "gd",  "gl",  "gsw", "gu",  "guw", "gv",  "ha",  "haw", "he",  "hi",
+    "hnj", "hr",  "hsb", "hu",  "hy",  "ia",  "id",  "ig",  "ii",  "in",  "io",  "is",  "it",  "iu",  "iw",  "ja",
+    "jbo", "jgo", "ji",  "jmc", "jv",  "jw",  "ka",  "kab", "kaj", "kcg", "kde", "kea", "kk",  "kkj", "kl",  "km",
+    "kn",  "ko",  "kok", "ks",  "ksb", "ksh", "ku",  "kw",  "ky",  "lag", "lb",  "lg",  "lij", "lkt", "lld", "ln",
+    "lo",  "lt",  "lv",  "mas", "mg",  "mgo", "mk",  "ml",  "mn",  "mo",  "mr",  "ms",  "mt",  "my",  "nah", "naq",
+    "nb",  "nd",  "ne",  "nl",  "nn",  "nnh", "no",  "nqo", "nr",  "nso", "ny",  "nyn", "om",  "or",  "os",  "osa",
+    "pa",  "pap", "pcm", "pl",  "prg", "ps",  "pt",  "rm",  "ro",  "rof", "ru",  "rwk", "sah", "saq", "sat", "sc",
+    "scn", "sd",  "sdh", "se",  "seh", "ses", "sg",  "sgs", "sh",  "shi", "si",  "sk",  "sl",  "sma", "smi", "smj",
+    "smn", "sms", "sn",  "so",  "sq",  "sr",  "ss",  "ssy", "st",  "su",  "sv",  "sw",  "syr", "ta",  "te",  "teo",
+    "th",  "ti",  "tig", "tk",  "tl",  "tn",  "to",  "tpi", "tr",  "ts",  "tzm", "ug",  "uk",  "und", "ur",  "uz",
+    "ve",  "vec", "vi",  "vo",  "vun", "wa",  "wae", "wo",  "xh",  "xog", "yi",  "yo",  "yue", "zh",  "zu",
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }

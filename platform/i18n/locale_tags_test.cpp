@@ -24,12 +24,7 @@ TEST(LocaleTags, TextWithoutSeparatorsIsOneWholeTag) {
     const char* text;
     V tags;
   } cases[] = {
-      {"de_DE", {"de-de"}},
-      {" de_DE", {}},
-      {"de_DE ", {"de-de "}},
-      {"de_DE ,", {"de-de"}},
-      {" ", {}},
-      {"\tja", {}},
+      {"de_DE", {"de-de"}}, {" de_DE", {}}, {"de_DE ", {"de-de "}}, {"de_DE ,", {"de-de"}}, {" ", {}}, {"\tja", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseLocaleTags(c.text), c.tags) << "[" << c.text << "]";
 }

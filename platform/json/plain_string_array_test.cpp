@@ -21,10 +21,10 @@ std::vector<std::string> StringsParsed(std::string_view text) {
 }
 
 TEST(ReadPlainStringArray, ReadsWhatParseReads) {
-  for (std::string_view text : {R"([])", R"( [ ] )", R"(["a"])", R"(["dedicated","shared"])",
-                                "\t[\n\"in progress\" ,\r\n \"succeeded\",\"failed\"\n]\n", R"(["", "x", ""])",
-                                R"(["K410","K765","any"])", "[\"\xc3\xa9t\xc3\xa9\",\"\xe6\x97\xa5\xf0\x9f\x98\x80\"]",
-                                R"(["a/b", "{}", "[]", ","])"}) {
+  for (std::string_view text :
+       {R"([])", R"( [ ] )", R"(["a"])", R"(["dedicated","shared"])",
+        "\t[\n\"in progress\" ,\r\n \"succeeded\",\"failed\"\n]\n", R"(["", "x", ""])", R"(["K410","K765","any"])",
+        "[\"\xc3\xa9t\xc3\xa9\",\"\xe6\x97\xa5\xf0\x9f\x98\x80\"]", R"(["a/b", "{}", "[]", ","])"}) {
     auto plain = ReadPlainStringArray(text);
     ASSERT_TRUE(plain.has_value()) << text;
     EXPECT_EQ(*plain, StringsParsed(text)) << text;
@@ -33,9 +33,28 @@ TEST(ReadPlainStringArray, ReadsWhatParseReads) {
 
 TEST(ReadPlainStringArray, LeavesEverythingElseToParse) {
   for (std::string_view text : {
-           "", " ", R"("a")", R"({})", R"([)", R"(["a")", R"(["a",])", R"([,"a"])", R"(["a" "b"])",
-           R"(["a"]])", R"(["a"] x)", R"([1])", R"(["a",null])", R"([["a"]])", R"(["a\"b"])", R"(["\u00e9"])",
-           R"(["a\nb"])", "[\"a\nb\"]", "[\"\x01\"]", "[\"\xff\"]", "[\"\xc3\"]", "[\"\xed\xa0\x80\"]",
+           "",
+           " ",
+           R"("a")",
+           R"({})",
+           R"([)",
+           R"(["a")",
+           R"(["a",])",
+           R"([,"a"])",
+           R"(["a" "b"])",
+           R"(["a"]])",
+           R"(["a"] x)",
+           R"([1])",
+           R"(["a",null])",
+           R"([["a"]])",
+           R"(["a\"b"])",
+           R"(["\u00e9"])",
+           R"(["a\nb"])",
+           "[\"a\nb\"]",
+           "[\"\x01\"]",
+           "[\"\xff\"]",
+           "[\"\xc3\"]",
+           "[\"\xed\xa0\x80\"]",
            "[\"a\"]\x0b",
        }) {
     EXPECT_EQ(ReadPlainStringArray(text), std::nullopt) << text;

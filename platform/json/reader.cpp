@@ -1,11 +1,12 @@
 #include "platform/json/reader.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
-#include <utf8proc.h>
 #include <vector>
 
 #include "platform/text/utf8/utf8.h"
@@ -57,7 +58,8 @@ long long DecimalMagnitude(std::string_view t) {
     const bool negative = i < t.size() && t[i] == '-';
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     long long exponent = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1LL << 40);
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+      exponent = std::min(exponent * 10 + (t[i] - '0'), 1LL << 40);
     magnitude += negative ? -exponent : exponent;
   }
   return magnitude;
@@ -71,7 +73,6 @@ bool IsBeyondDoubleRange(std::string_view literal) {
   return (result.ec == std::errc::result_out_of_range && DecimalMagnitude(literal) >= 0) ||
          (result.ec == std::errc() && !std::isfinite(value));
 }
-
 
 enum class Token {
   None,  // no token expected (a failure in a value's own text)
@@ -443,9 +444,7 @@ bool Parser::WalkString(std::size_t& i, std::string* out, std::size_t* size) {
       case 'r': plain = '\r'; break;
       case 't': plain = '\t'; break;
       case 'u': break;
-      default:
-        Fail(i + 1, "invalid string: forbidden character after backslash");
-        return false;
+      default: Fail(i + 1, "invalid string: forbidden character after backslash"); return false;
     }
     if (e != 'u') {
       if constexpr (kWrite) {
@@ -634,10 +633,8 @@ Result<Value> Parser::Run() {
       case Token::Null:
         if (build) Add(Value::Null());
         break;
-      case Token::Error:
-        return Syntax(t, Token::None, "value");
-      default:
-        return Syntax(t, Token::LiteralOrValue, "value");
+      case Token::Error: return Syntax(t, Token::None, "value");
+      default: return Syntax(t, Token::LiteralOrValue, "value");
     }
     // A value ended: read on in the containers it closes.
     while (!frames_.empty()) {
@@ -668,13 +665,9 @@ Result<Value> Parser::Run() {
   return std::move(root_);
 }
 
-char32_t Fold(char32_t r) {
-  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(r)));
-}
+char32_t Fold(char32_t r) { return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(r))); }
 
-bool IsBlankOnly(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), IsBlank);
-}
+bool IsBlankOnly(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
 
 }  // namespace
 

@@ -105,7 +105,9 @@ TEST(ParseTest, LoneSurrogateEscapesReadAsReplacementCharacter) {
       {R"("\ud83d")", "\xEF\xBF\xBD"},
       {R"("\uDE00")", "\xEF\xBF\xBD"},
       {R"("a\ud83dz")", "a\xEF\xBF\xBDz"},
-      {R"("\ud83d\u0041")", "\xEF\xBF\xBD" "A"},
+      {R"("\ud83d\u0041")",
+       "\xEF\xBF\xBD"
+       "A"},
       {R"("\ud83d\ud83d\ude00")", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
       {R"("\ude00\ud83d")", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {R"("\\ud83d")", "\\ud83d"},
@@ -136,9 +138,13 @@ TEST(ParseTest, BlankTextIsEndOfInput) {
 }
 
 TEST(ParseTest, InvalidUtf8InStringsReadsAsReplacementCharacter) {
-  const auto v = Parse("[\"a\xFF" "b\"]");
+  const auto v = Parse(
+      "[\"a\xFF"
+      "b\"]");
   ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->Items()[0].Text(), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(v->Items()[0].Text(),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(ParseTest, DeepNestingFailsClearlyWithoutOverflow) {
@@ -173,7 +179,11 @@ TEST(ToDoubleTest, RangeRules) {
                      "000000000000000000000000000000000000000000000000000000000000000000000000000000000000001")
                 .value(),
             0);
-  for (const char* bad : {"1e400", "-1e309", "10000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
+  for (const char* bad :
+       {"1e400", "-1e309",
+        "10000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
     const auto d = ToDouble(bad);
     ASSERT_FALSE(d.has_value()) << bad;
     EXPECT_NE(d.error()->Error().find("out of the double range"), std::string::npos);
@@ -197,7 +207,8 @@ TEST(ParseTest, SyntaxErrorsNeverQuoteTheValue) {
       {"{\"IAMToken\": " + secret + "}",
        "invalid JSON at line 1, column 14: syntax error while parsing value - invalid literal"},
       {"{\"a\":\"" + secret + "\" \"b\":1}",
-       "invalid JSON at line 1, column 28: syntax error while parsing object - unexpected string literal; expected '}'"},
+       "invalid JSON at line 1, column 28: syntax error while parsing object - unexpected string literal; expected "
+       "'}'"},
       // Only the parser's own names of what it expected follow the place.
       {"[\"" + secret + "; expected ']'\x02\"]",
        "invalid JSON at line 1, column 34: syntax error while parsing value - invalid string: control character "

@@ -134,8 +134,8 @@ bool operator==(const Value& a, const Value& b) {
   while (!work.empty()) {
     auto [x, y] = work.back();
     work.pop_back();
-    if (x->kind_ != y->kind_ || x->bool_ != y->bool_ || x->text_ != y->text_ ||
-        x->items_.size() != y->items_.size() || x->members_.size() != y->members_.size()) {
+    if (x->kind_ != y->kind_ || x->bool_ != y->bool_ || x->text_ != y->text_ || x->items_.size() != y->items_.size() ||
+        x->members_.size() != y->members_.size()) {
       return false;
     }
     for (std::size_t i = 0; i < x->items_.size(); ++i) work.emplace_back(&x->items_[i], &y->items_[i]);

@@ -39,7 +39,7 @@ class Writer {
   void Int(std::int64_t value);
   void Bool(bool value);
   void Null();
-  void Write(const Value& value);     // a whole value, e.g. a free JSON value
+  void Write(const Value& value);  // a whole value, e.g. a free JSON value
 
   // The error of the first failed write, or null.
   const error& Failure() const { return failure_; }

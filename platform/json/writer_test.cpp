@@ -137,10 +137,10 @@ TEST(WriterTest, KeysAreEscapedAndHtmlEscapingIsOptional) {
 TEST(WriterTest, EveryKeyIsWrittenAsTheStringOfItsText) {
   const std::string long_key(40, 'k');
   for (bool html : {false, true}) {
-    for (std::string key : {std::string(), std::string("Name"), std::string("a b"), std::string("<k>"),
-                            std::string("a&b"), std::string("q\"uote"), std::string("back\\slash"),
-                            std::string("tab\t"), std::string("\xc3\xa9t\xc3\xa9"), std::string("\xff"),
-                            std::string(32, 'x'), std::string(33, 'x'), long_key + "<"}) {
+    for (std::string key :
+         {std::string(), std::string("Name"), std::string("a b"), std::string("<k>"), std::string("a&b"),
+          std::string("q\"uote"), std::string("back\\slash"), std::string("tab\t"), std::string("\xc3\xa9t\xc3\xa9"),
+          std::string("\xff"), std::string(32, 'x'), std::string(33, 'x'), long_key + "<"}) {
       Writer w({.indent = "", .escape_html = html});
       w.BeginObject();
       w.Key(key);
@@ -175,8 +175,8 @@ TEST(WriterTest, StreamingCallsAndMisuse) {
 }
 
 TEST(WriterTest, SortedMembersForMaps) {
-  std::vector<Value::Member> members{{"b", Value::Null()}, {"B", Value::Null()}, {"a", Value::Null()},
-                                     {"\xC3\xA9", Value::Null()}};
+  std::vector<Value::Member> members{
+      {"b", Value::Null()}, {"B", Value::Null()}, {"a", Value::Null()}, {"\xC3\xA9", Value::Null()}};
   SortMembersByKey(members);
   EXPECT_EQ(Marshal(Value::Object(std::move(members))).value(), "{\"B\":null,\"a\":null,\"b\":null,\"\xC3\xA9\":null}");
 }

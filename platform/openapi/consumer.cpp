@@ -6,9 +6,7 @@
 namespace wi::platform::openapi {
 namespace {
 
-bool OnlyBlanks(std::string_view body) {
-  return body.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool OnlyBlanks(std::string_view body) { return body.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 class JSONBodyConsumer final : public Consumer {
  public:

@@ -1,7 +1,8 @@
 #include "platform/openapi/media_type.h"
-#include "platform/text/ascii/ascii.h"
 
 #include <cstring>
+
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::openapi {
 namespace {

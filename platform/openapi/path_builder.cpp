@@ -1,8 +1,8 @@
 #include "platform/openapi/path_builder.h"
 
-#include "platform/text/path/clean_path.h"
-
 #include <vector>
+
+#include "platform/text/path/clean_path.h"
 
 namespace wi::platform::openapi {
 namespace {
@@ -10,10 +10,17 @@ namespace {
 bool StaysInSegment(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
   switch (c) {
-    case '-': case '_': case '.': case '~': case '$': case '&': case '+': case ':': case '=': case '@':
-      return true;
-    default:
-      return false;
+    case '-':
+    case '_':
+    case '.':
+    case '~':
+    case '$':
+    case '&':
+    case '+':
+    case ':':
+    case '=':
+    case '@': return true;
+    default: return false;
   }
 }
 

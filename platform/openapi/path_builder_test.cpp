@@ -27,9 +27,8 @@ TEST(CleanPath, FoldsSlashesAndDotSegments) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"", "."},          {"/", "/"},           {"//a//b/", "/a/b"}, {"/a/./b", "/a/b"},
-      {"/a/../b", "/b"},  {"/../a", "/a"},      {"a/../..", ".."},   {"/a/b/..", "/a"},
-      {"a/b", "a/b"},     {"/{x}/{y}", "/{x}/{y}"},
+      {"", "."},       {"/", "/"},        {"//a//b/", "/a/b"}, {"/a/./b", "/a/b"}, {"/a/../b", "/b"},
+      {"/../a", "/a"}, {"a/../..", ".."}, {"/a/b/..", "/a"},   {"a/b", "a/b"},     {"/{x}/{y}", "/{x}/{y}"},
   };
   for (const Case& c : cases) EXPECT_EQ(CleanPath(c.in), c.out) << c.in;
 }
@@ -42,11 +41,18 @@ TEST(BuildRequestPath, JoinsCleansThenFillsSlots) {
     std::map<std::string, std::string> params;
     std::string want;
   } cases[] = {
-      {"/", pattern, {{"cloud_instance_id", "c1"}, {"wvm_instance_id", "a/b c"}},
+      {"/",
+       pattern,
+       {{"cloud_instance_id", "c1"}, {"wvm_instance_id", "a/b c"}},
        "/wcloud/v1/cloud-instances/c1/wvm-instances/a%2Fb%20c"},
       // Filling comes after cleaning: empty values leave empty segments.
-      {"/", pattern, {{"cloud_instance_id", ""}, {"wvm_instance_id", ""}}, "/wcloud/v1/cloud-instances//wvm-instances/"},
-      {"/", pattern, {{"cloud_instance_id", ".."}, {"wvm_instance_id", "."}},
+      {"/",
+       pattern,
+       {{"cloud_instance_id", ""}, {"wvm_instance_id", ""}},
+       "/wcloud/v1/cloud-instances//wvm-instances/"},
+      {"/",
+       pattern,
+       {{"cloud_instance_id", ".."}, {"wvm_instance_id", "."}},
        "/wcloud/v1/cloud-instances/%2E%2E/wvm-instances/%2E"},
       // A slot without a parameter stays as written.
       {"/", pattern, {{"cloud_instance_id", "c1"}}, "/wcloud/v1/cloud-instances/c1/wvm-instances/{wvm_instance_id}"},

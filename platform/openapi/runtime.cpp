@@ -112,9 +112,9 @@ Runtime::Runtime(std::string host, std::string base_path, std::vector<std::strin
       client_(std::move(client)) {
   if (base_path_.empty() || base_path_.front() != '/') base_path_.insert(base_path_.begin(), '/');
   consumers_ = {
-      {"application/json", JSONConsumer()},       {"application/xml", XMLConsumer()},
-      {"text/plain", TextConsumer()},             {"text/html", TextConsumer()},
-      {"text/csv", CSVConsumer()},                {"application/octet-stream", ByteStreamConsumer()},
+      {"application/json", JSONConsumer()}, {"application/xml", XMLConsumer()},
+      {"text/plain", TextConsumer()},       {"text/html", TextConsumer()},
+      {"text/csv", CSVConsumer()},          {"application/octet-stream", ByteStreamConsumer()},
   };
   producers_ = {{"application/json", JSONProducer()}};
 }

@@ -40,7 +40,8 @@ class SeenReader final : public ClientResponseReader {
   Result<std::any> ReadResponse(const ClientResponse& response, const Consumer& consumer) const override {
     JSONTextTarget target;
     error err = consumer.Consume(response.Body(), target);
-    Seen seen{.code = response.Code(), .decoded = err ? (IsEndOfInput(err) ? "EOF" : "error: " + err->Error()) : target.text};
+    Seen seen{.code = response.Code(),
+              .decoded = err ? (IsEndOfInput(err) ? "EOF" : "error: " + err->Error()) : target.text};
     return std::any(seen);
   }
 };
@@ -137,10 +138,8 @@ TEST_F(RuntimeWireTest, SendsTheExactPath) {
     std::string id;
     std::string want;
   } cases[] = {
-      {"a/b c", "/wcloud/v1/items/a%2Fb%20c/parts"},
-      {"", "/wcloud/v1/items//parts"},
-      {"..", "/wcloud/v1/items/%2E%2E/parts"},
-      {".", "/wcloud/v1/items/%2E/parts"},
+      {"a/b c", "/wcloud/v1/items/a%2Fb%20c/parts"},     {"", "/wcloud/v1/items//parts"},
+      {"..", "/wcloud/v1/items/%2E%2E/parts"},           {".", "/wcloud/v1/items/%2E/parts"},
       {"x?y#z%", "/wcloud/v1/items/x%3Fy%23z%25/parts"},
   };
   auto runtime = MakeRuntime();
@@ -175,8 +174,8 @@ TEST_F(RuntimeWireTest, SendsQueryParametersSortedAndFormEncoded) {
 
 TEST_F(RuntimeWireTest, HeadersOfABodylessGet) {
   auto runtime = MakeRuntime();
-  auto op = Operation("GET", "/v1/x",
-                      [](ClientRequest& r) { return r.SetHeaderParam("x-broker-api-version", {"2.12"}); });
+  auto op =
+      Operation("GET", "/v1/x", [](ClientRequest& r) { return r.SetHeaderParam("x-broker-api-version", {"2.12"}); });
   op.AuthInfo = BearerToken("tok-123");
   ASSERT_TRUE(runtime->Submit(op).has_value());
   const auto request = service.Requests().at(0);
@@ -218,12 +217,11 @@ TEST_F(RuntimeWireTest, BodylessPostPutDeleteCarryTheContentType) {
 
 TEST_F(RuntimeWireTest, ABodyGoesAsJSONWithOneLineFeed) {
   auto runtime = MakeRuntime();
-  ASSERT_TRUE(runtime
-                  ->Submit(Operation("POST", "/v1/x",
-                                     [](ClientRequest& r) {
-                                       return r.SetBodyParam(std::make_shared<TextBody>("a<b>&c"));
-                                     }))
-                  .has_value());
+  ASSERT_TRUE(
+      runtime
+          ->Submit(Operation("POST", "/v1/x",
+                             [](ClientRequest& r) { return r.SetBodyParam(std::make_shared<TextBody>("a<b>&c")); }))
+          .has_value());
   const auto request = service.Requests().at(0);
   EXPECT_EQ(request.body, "{\"name\":\"a<b>&c\"}\n");
   EXPECT_EQ(request.Header("Content-Length"), std::to_string(request.body.size()));
@@ -260,7 +258,8 @@ TEST_F(RuntimeWireTest, ChoosesTheDecoderByTheReplysMediaType) {
   };
   auto runtime = MakeRuntime();
   for (const Case& c : cases) {
-    service.Route("GET", "/v1/x", Reply{.status = 200, .headers = c.headers, .body = c.body, .gzip = false, .delay = {}});
+    service.Route("GET", "/v1/x",
+                  Reply{.status = 200, .headers = c.headers, .body = c.body, .gzip = false, .delay = {}});
     auto result = runtime->Submit(Operation("GET", "/v1/x"));
     const std::string got = result ? SeenOf(result).decoded : result.error()->Error();
     EXPECT_EQ(got.substr(0, c.want.size()), c.want) << c.body << " -> " << got;
@@ -268,15 +267,24 @@ TEST_F(RuntimeWireTest, ChoosesTheDecoderByTheReplysMediaType) {
 }
 
 TEST_F(RuntimeWireTest, TheMediaTypeIsCheckedBeforeTheStatus) {
-  service.Route("GET", "/v1/x", Reply{.status = 503, .headers = {{"Content-Type", "application/problem+json"}}, .body = "", .gzip = false, .delay = {}});
+  service.Route("GET", "/v1/x",
+                Reply{.status = 503,
+                      .headers = {{"Content-Type", "application/problem+json"}},
+                      .body = "",
+                      .gzip = false,
+                      .delay = {}});
   auto result = MakeRuntime()->Submit(Operation("GET", "/v1/x"));
   ASSERT_FALSE(result.has_value());
   EXPECT_EQ(result.error()->Error(), "no consumer: \"application/problem+json\"");
 }
 
 TEST_F(RuntimeWireTest, InflatesAGzipReply) {
-  service.Route("GET", "/v1/x", Reply{.status = 201, .headers = {{"Content-Type", "application/json"}},
-                                      .body = R"("compressed")", .gzip = true, .delay = {}});
+  service.Route("GET", "/v1/x",
+                Reply{.status = 201,
+                      .headers = {{"Content-Type", "application/json"}},
+                      .body = R"("compressed")",
+                      .gzip = true,
+                      .delay = {}});
   auto result = MakeRuntime()->Submit(Operation("GET", "/v1/x"));
   ASSERT_TRUE(result.has_value()) << result.error()->Error();
   EXPECT_EQ(SeenOf(result).code, 201);
@@ -284,12 +292,12 @@ TEST_F(RuntimeWireTest, InflatesAGzipReply) {
 }
 
 TEST_F(RuntimeWireTest, AServerThatDoesNotAnswerEndsAtTheDeadline) {
-  service.Route("GET", "/v1/slow", Reply{.status = 200, .headers = {}, .body = "{}", .gzip = false, .delay = std::chrono::seconds(5)});
+  service.Route("GET", "/v1/slow",
+                Reply{.status = 200, .headers = {}, .body = "{}", .gzip = false, .delay = std::chrono::seconds(5)});
   auto runtime = MakeRuntime();
   const auto start = std::chrono::steady_clock::now();
-  auto result = runtime->Submit(Operation("GET", "/v1/slow", [](ClientRequest& r) {
-    return r.SetTimeout(std::chrono::milliseconds(300));
-  }));
+  auto result = runtime->Submit(
+      Operation("GET", "/v1/slow", [](ClientRequest& r) { return r.SetTimeout(std::chrono::milliseconds(300)); }));
   const auto elapsed = std::chrono::steady_clock::now() - start;
   ASSERT_FALSE(result.has_value());
   EXPECT_TRUE(errors::IsDeadlineExceeded(result.error())) << result.error()->Error();
@@ -299,8 +307,8 @@ TEST_F(RuntimeWireTest, AServerThatDoesNotAnswerEndsAtTheDeadline) {
 }
 
 TEST_F(RuntimeWireTest, ATimeoutOfZeroFailsAtOnce) {
-  auto result = MakeRuntime()->Submit(
-      Operation("GET", "/v1/x", [](ClientRequest& r) { return r.SetTimeout(Duration::zero()); }));
+  auto result =
+      MakeRuntime()->Submit(Operation("GET", "/v1/x", [](ClientRequest& r) { return r.SetTimeout(Duration::zero()); }));
   ASSERT_FALSE(result.has_value());
   EXPECT_TRUE(errors::IsDeadlineExceeded(result.error()));
   EXPECT_TRUE(service.Requests().empty());
@@ -358,7 +366,8 @@ class ProxyWireTest : public RuntimeWireTest {
   // A runtime whose client takes its proxy from the environment as it is now.
   std::shared_ptr<Runtime> ProxiedRuntime(bool insecure) {
     auto client = std::make_shared<http::Client>();
-    client->Transport = std::make_shared<http::CurlTransport>(http::TransportOptions{.InsecureSkipVerify = insecure, .Proxy = std::nullopt, .CAFile = ""});
+    client->Transport = std::make_shared<http::CurlTransport>(
+        http::TransportOptions{.InsecureSkipVerify = insecure, .Proxy = std::nullopt, .CAFile = ""});
     return NewWithClient("wcloud.example.test", "/", {"https"}, client);
   }
 
@@ -414,7 +423,8 @@ TEST_F(RuntimeWireTest, DebugDumpsGoToStandardErrorMasked) {
     runtime = MakeRuntime();
   }
   // The setting was taken when the transport was made.
-  auto op = Operation("POST", "/v1/x", [](ClientRequest& r) { return r.SetBodyParam(std::make_shared<TextBody>("n1")); });
+  auto op =
+      Operation("POST", "/v1/x", [](ClientRequest& r) { return r.SetBodyParam(std::make_shared<TextBody>("n1")); });
   op.AuthInfo = BearerToken("very-secret-token");
   ::testing::internal::CaptureStderr();
   auto result = runtime->Submit(op);

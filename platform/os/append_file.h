@@ -1,8 +1,9 @@
 #pragma once
 // Opening a file for appending, as log files are.
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 namespace wi::platform::os {
 

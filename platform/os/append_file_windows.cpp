@@ -1,11 +1,10 @@
 // The path is UTF-8 and goes through the wide API. Windows has no mode bits
 // beyond read-only; the file is created readable and writable.
-#include "platform/os/append_file.h"
-
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 
+#include "platform/os/append_file.h"
 #include "platform/os/wide_text_windows.h"
 
 namespace wi::platform::os {

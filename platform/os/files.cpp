@@ -64,8 +64,7 @@ Result<TempFile> CreateTempBeside(const std::string& target, mode_t mode) {
 }
 
 // Writes and flushes the bytes to a new temporary file; on failure nothing is left behind.
-Result<std::string> WriteTemp(const std::string& target, std::string_view bytes, mode_t mode,
-                              const struct stat* keep) {
+Result<std::string> WriteTemp(const std::string& target, std::string_view bytes, mode_t mode, const struct stat* keep) {
   auto temp = CreateTempBeside(target, mode);
   if (!temp) return errors::Fail(temp.error());
   int code = 0;

@@ -14,10 +14,10 @@
 namespace wi::platform::os {
 namespace {
 
+using testing::BecomeUnprivileged;
 using testing::ModeOf;
 using testing::ReadAll;
 using testing::TempDir;
-using testing::BecomeUnprivileged;
 using testing::WriteAll;
 
 // Lowers the largest file size this process may write, so that a write past

@@ -2,15 +2,13 @@
 // paths and values through the wide API, the replace and the exclusive create,
 // the error kinds, the append file, the local time's offset.
 
-#include <windows.h>
-
+#include <gtest/gtest.h>
 #include <io.h>
+#include <windows.h>
 
 #include <ctime>
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/os/append_file.h"
 #include "platform/os/env.h"

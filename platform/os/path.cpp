@@ -1,8 +1,8 @@
 #include "platform/os/path.h"
 
-#include "platform/text/path/clean_path.h"
-
 #include <vector>
+
+#include "platform/text/path/clean_path.h"
 
 namespace wi::platform::os {
 

@@ -9,9 +9,17 @@ TEST(CleanPath, Table) {
   struct Case {
     std::string_view in, want;
   } cases[] = {
-      {"", "."},           {"/", "/"},          {"a//b", "a/b"},     {"a/./b/", "a/b"},
-      {"a/../b", "b"},     {"../a", "../a"},    {"/../a", "/a"},     {"a/b/../..", "."},
-      {"a/../../b", "../b"}, {"/x/y/", "/x/y"}, {"./.ostrix", ".ostrix"},
+      {"", "."},
+      {"/", "/"},
+      {"a//b", "a/b"},
+      {"a/./b/", "a/b"},
+      {"a/../b", "b"},
+      {"../a", "../a"},
+      {"/../a", "/a"},
+      {"a/b/../..", "."},
+      {"a/../../b", "../b"},
+      {"/x/y/", "/x/y"},
+      {"./.ostrix", ".ostrix"},
   };
   for (const auto& c : cases) EXPECT_EQ(CleanPath(c.in), c.want) << c.in;
 }

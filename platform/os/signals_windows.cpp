@@ -2,14 +2,13 @@
 // error. An interrupt arrives as a console control event on a thread of its
 // own; the handler removes the registered files and lets the default handling
 // end the process.
-#include "platform/os/signals.h"
-
 #include <windows.h>
 
 #include <atomic>
 #include <mutex>
 #include <string>
 
+#include "platform/os/signals.h"
 #include "platform/os/wide_text_windows.h"
 
 namespace wi::platform::os {

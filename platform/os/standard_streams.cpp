@@ -1,9 +1,8 @@
 #include "platform/os/standard_streams.h"
 
-#include <ext/stdio_sync_filebuf.h>
-
 #include <atomic>
 #include <cstdio>
+#include <ext/stdio_sync_filebuf.h>
 
 namespace wi::platform::os {
 namespace {

@@ -1,7 +1,6 @@
-#include "platform/os/user_locale.h"
-
 #include <windows.h>
 
+#include "platform/os/user_locale.h"
 #include "platform/os/wide_text_windows.h"
 
 namespace wi::platform::os {

@@ -1,5 +1,3 @@
-#include "platform/term/console_stream.h"
-
 #include <io.h>
 #include <windows.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "platform/os/wide_text_windows.h"
+#include "platform/term/console_stream.h"
 #include "platform/term/sgr_translator.h"
 
 namespace wi::platform::term {
@@ -23,9 +22,12 @@ std::size_t IncompleteTail(std::string_view text) {
     const unsigned char c = static_cast<unsigned char>(text[size - back]);
     if ((c & 0xc0) == 0x80) continue;  // a continuation byte: look further back
     std::size_t length = 1;
-    if ((c & 0xe0) == 0xc0) length = 2;
-    else if ((c & 0xf0) == 0xe0) length = 3;
-    else if ((c & 0xf8) == 0xf0) length = 4;
+    if ((c & 0xe0) == 0xc0)
+      length = 2;
+    else if ((c & 0xf0) == 0xe0)
+      length = 3;
+    else if ((c & 0xf8) == 0xf0)
+      length = 4;
     return length > back ? back : 0;
   }
   return 0;
@@ -85,10 +87,10 @@ ConsoleStream::ConsoleStream(int fd) : stream_(fd) {
     return;
   }
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  const std::uint16_t original = GetConsoleScreenBufferInfo(handle, &info)
-                                     ? info.wAttributes
-                                     : static_cast<std::uint16_t>(attributes::kRed | attributes::kGreen |
-                                                                  attributes::kBlue);
+  const std::uint16_t original =
+      GetConsoleScreenBufferInfo(handle, &info)
+          ? info.wAttributes
+          : static_cast<std::uint16_t>(attributes::kRed | attributes::kGreen | attributes::kBlue);
   console_->translator.emplace(original);
 }
 

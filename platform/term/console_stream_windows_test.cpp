@@ -2,14 +2,12 @@
 // a password cannot be read from it without echo, and the colour writer passes
 // its bytes through unchanged (escape sequences included).
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <io.h>
 #include <windows.h>
 
-#include <fcntl.h>
-#include <io.h>
-
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/term/console_stream.h"
 #include "platform/term/terminal.h"
@@ -55,9 +53,13 @@ TEST(WindowsConsoleStream, BytesToAPipePassUnchanged) {
   {
     ConsoleStream stream(pipe.write);
     EXPECT_EQ(stream.FileDescriptor(), pipe.write);
-    ASSERT_EQ(stream.Write("\x1b[31;1mFAILED\x1b[0m\nGr\xc3\xbc\xc3\x9f" "e\n"), nullptr);
+    ASSERT_EQ(stream.Write("\x1b[31;1mFAILED\x1b[0m\nGr\xc3\xbc\xc3\x9f"
+                           "e\n"),
+              nullptr);
   }
-  EXPECT_EQ(pipe.Drain(), "\x1b[31;1mFAILED\x1b[0m\nGr\xc3\xbc\xc3\x9f" "e\n");
+  EXPECT_EQ(pipe.Drain(),
+            "\x1b[31;1mFAILED\x1b[0m\nGr\xc3\xbc\xc3\x9f"
+            "e\n");
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ void SgrTranslator::Apply(std::string_view parameters) {
         const int index = codes[i + 2];
         if (index >= 0 && index < 16) {
           const std::uint16_t colour = ColourBits(index % 8);
-          current_ = foreground ? WithForeground(current_, colour, index >= 8)
-                                : WithBackground(current_, colour, index >= 8);
+          current_ =
+              foreground ? WithForeground(current_, colour, index >= 8) : WithBackground(current_, colour, index >= 8);
         }
         i += 2;
       } else if (i + 1 < codes.size() && codes[i + 1] == 2) {

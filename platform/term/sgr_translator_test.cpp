@@ -1,11 +1,11 @@
 #include "platform/term/sgr_translator.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace wi::platform::term {
 namespace {
@@ -61,7 +61,10 @@ TEST(SgrTranslator, TheColoursTheProgramWritesBecomeAttributes) {
       {"256-colour beyond sixteen is skipped", "\x1b[38;5;200;4mx", {"@0x8007", "x"}},
       {"true colour is skipped, what follows applies", "\x1b[38;2;1;2;3;31mx", {"@0x04", "x"}},
       {"other control sequences are dropped", "a\x1b[2Kb\x1b[10;20Hc", {"a", "b", "c"}},
-      {"a two-byte escape is dropped", "a\x1b" "7b", {"a", "b"}},
+      {"a two-byte escape is dropped",
+       "a\x1b"
+       "7b",
+       {"a", "b"}},
       {"an unchanged colour sets nothing", "\x1b[0mx", {"x"}},
       {"parameters that are not numbers are ignored", "\x1b[3:1mx", {"x"}},
   };

@@ -1,6 +1,7 @@
 #include "platform/term/terminal.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -11,8 +12,6 @@
 #include <chrono>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "platform/io/reader.h"
 
@@ -42,7 +41,9 @@ struct PseudoTerminal {
     }
     return false;
   }
-  void Type(std::string_view keys) const { ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  void Type(std::string_view keys) const {
+    ASSERT_EQ(::write(master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
   // Everything the terminal has shown so far (its echo included), without waiting for more.
   std::string Shown() const {
     std::string shown;

@@ -1,4 +1,3 @@
-#include "platform/text/ascii/ascii.h"
 #include "plugin/i18n/i18n.h"
 
 #include <cstdio>
@@ -6,8 +5,9 @@
 #include <utility>
 
 #include "platform/i18n/catalogue.h"
-#include "platform/os/exit.h"
 #include "platform/i18n/placeholder_fill.h"
+#include "platform/os/exit.h"
+#include "platform/text/ascii/ascii.h"
 #include "plugin/i18n/asset.h"
 
 namespace wi::plugin::i18n {

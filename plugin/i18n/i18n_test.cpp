@@ -12,7 +12,8 @@ namespace {
 
 class FixedDetector final : public detection::Detector {
  public:
-  FixedDetector(std::string locale, std::string language) : locale_(std::move(locale)), language_(std::move(language)) {}
+  FixedDetector(std::string locale, std::string language)
+      : locale_(std::move(locale)), language_(std::move(language)) {}
   std::string DetectLocale() const override { return locale_; }
   std::string DetectLanguage() const override {
     ++language_calls;
@@ -36,10 +37,10 @@ TEST(LocaleChoice, FromTheOperatingSystemWhenTheHostHasNone) {
   struct Case {
     std::string lang_env, want;
   } cases[] = {
-      {"de-DE", "de_DE"},   {"de_DE.UTF-8", "de_DE"}, {"ja-JP", "ja_JP"},  {"zh-TW", "zh_Hant"},
-      {"zh-HK", "zh_Hant"}, {"zh-CN", "zh_Hans"},     {"zh-SG", "zh_Hans"}, {"pt-PT", "pt_BR"},
-      {"ru-RU", "en_US"},   {"", "en_US"},            {"C", "en_US"},      {"fr_CA", "fr_FR"},
-      {"EN-us", "en_US"},   {"zh_Hant", "zh_Hant"},   {"en-US-x", "en_US"}, {"nl_NL", "en_US"},
+      {"de-DE", "de_DE"},   {"de_DE.UTF-8", "de_DE"}, {"ja-JP", "ja_JP"}, {"zh-TW", "zh_Hant"},   {"zh-HK", "zh_Hant"},
+      {"zh-CN", "zh_Hans"}, {"zh-SG", "zh_Hans"},     {"pt-PT", "pt_BR"}, {"ru-RU", "en_US"},     {"", "en_US"},
+      {"C", "en_US"},       {"fr_CA", "fr_FR"},       {"EN-us", "en_US"}, {"zh_Hant", "zh_Hant"}, {"en-US-x", "en_US"},
+      {"nl_NL", "en_US"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseLocale("", EnvDetector({{"LANG", c.lang_env}})), c.want) << c.lang_env;

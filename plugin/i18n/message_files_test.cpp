@@ -149,7 +149,8 @@ TEST(MessageFiles, PreparedFormsAddWhatTheFilesAdd) {
   for (std::string_view locale : supportedLocaleNames) {
     const std::string sdk_path = "i18n/resources/" + std::string(locale) + ".all.json";
     const std::string plugin_path = "plugin/i18n/resources/" + std::string(locale) + ".all.json";
-    const pi::PreparedMessages* sdk_prepared = pi::FindPreparedMessages(wi::sdk::i18n::preparedMessageFiles(), sdk_path);
+    const pi::PreparedMessages* sdk_prepared =
+        pi::FindPreparedMessages(wi::sdk::i18n::preparedMessageFiles(), sdk_path);
     const pi::PreparedMessages* plugin_prepared = pi::FindPreparedMessages(preparedMessageFiles(), plugin_path);
     ASSERT_NE(sdk_prepared, nullptr) << sdk_path;
     ASSERT_NE(plugin_prepared, nullptr) << plugin_path;
@@ -171,7 +172,8 @@ TEST(MessageFiles, PreparedFormsAddWhatTheFilesAdd) {
     all.push_back({"an id no file has", ""});
     const std::string tag = *pi::LocaleTagOfFileName(plugin_path);
     for (const Message& message : all) {
-      EXPECT_EQ(from_prepared.Lookup(tag, message.id), from_files.Lookup(tag, message.id)) << locale << ": " << message.id;
+      EXPECT_EQ(from_prepared.Lookup(tag, message.id), from_files.Lookup(tag, message.id))
+          << locale << ": " << message.id;
     }
     EXPECT_EQ(plugin_prepared->messages.size(), plugin_messages.size()) << locale;  // one entry per id
   }

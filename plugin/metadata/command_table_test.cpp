@@ -1,8 +1,8 @@
 #include "plugin/metadata/command_table.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "plugin/metadata/plugin_commands.h"
 #include "sdk/plugin/plugin_metadata.h"
@@ -14,8 +14,7 @@ class CommandTableTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { InitCommandTable(); }
 
-  static const sdk::plugin::Command& Record(const std::vector<sdk::plugin::Command>& records,
-                                            const std::string& name) {
+  static const sdk::plugin::Command& Record(const std::vector<sdk::plugin::Command>& records, const std::string& name) {
     auto found = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.Name == name; });
     EXPECT_NE(found, records.end()) << name;
     return *found;
@@ -29,8 +28,8 @@ TEST_F(CommandTableTest, ThirtyThreeCommandsInByteOrderUnderOneNamespace) {
   EXPECT_EQ(records[14].Name, "instance-volumes");
   EXPECT_EQ(records[15].Name, "instances");
   EXPECT_EQ(records.back().Name, "volumes");
-  EXPECT_TRUE(std::is_sorted(records.begin(), records.end(),
-                             [](const auto& a, const auto& b) { return a.Name < b.Name; }));
+  EXPECT_TRUE(
+      std::is_sorted(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; }));
   for (const auto& record : records) {
     EXPECT_EQ(record.Namespace, "wi");
     EXPECT_FALSE(record.Aliases.has_value());

@@ -23,8 +23,8 @@ std::vector<sdk::plugin::Command> getPluginCommands(const std::vector<platform::
     record.Flags.emplace();
     record.Flags->reserve(entry.Flags.size());
     for (const platform::cli::Flag& flag : entry.Flags) {
-      record.Flags->push_back(sdk::plugin::Flag{flag.Name, flag.Usage,
-                                                flag.Kind != platform::cli::FlagKind::Bool, false});
+      record.Flags->push_back(
+          sdk::plugin::Flag{flag.Name, flag.Usage, flag.Kind != platform::cli::FlagKind::Bool, false});
     }
     records.push_back(std::move(record));
   }

@@ -38,7 +38,8 @@ TEST(FailWithErrorTest, FailedIsColouredAndMessageIsNotAFormat) {
 
 TEST(FailGotErrorTest, DeadlineBareOrWrappedGivesTimeOutMessage) {
   sdk::ostrix::terminal::testing::ScopedColors colors(false);
-  const std::string timed_out = "FAILED\nTimed out trying to connect to Veltrom Cloud Wendric Infrastructure Service.\n\n";
+  const std::string timed_out =
+      "FAILED\nTimed out trying to connect to Veltrom Cloud Wendric Infrastructure Service.\n\n";
   const error cases[] = {
       platform::errors::DeadlineExceeded(),
       std::make_shared<platform::http::URLError>("Get", "https://host/x", platform::errors::DeadlineExceeded()),

@@ -58,8 +58,9 @@ CreateFlow<models::WVMInstance> InstanceCreateFlow(std::string_view failed_block
 TEST_F(FlowsTest, CreateWithNeitherRecordNorErrorFailsWithItsMessage) {
   std::string printed;
   ExpectFailed(InstanceCreateFlow({}, &printed)
-                   .Finish(command, ParseFor("instance-create"), std::tuple<std::shared_ptr<ops::WcloudWvminstancesPostOK>,
-                                                         std::shared_ptr<ops::WcloudWvminstancesPostCreated>, error>{}));
+                   .Finish(command, ParseFor("instance-create"),
+                           std::tuple<std::shared_ptr<ops::WcloudWvminstancesPostOK>,
+                                      std::shared_ptr<ops::WcloudWvminstancesPostCreated>, error>{}));
   EXPECT_EQ(ui.Out(), "FAILED\nImage creation failure, no image returned\n\n");
   EXPECT_EQ(printed, "");
 }
@@ -68,7 +69,10 @@ TEST_F(FlowsTest, CreateTellsTheTwoRecordsApart) {
   auto ok = ops::NewWcloudWvminstancesPostOK();
   ok->Payload = models::WVMInstance{.WvmInstanceID = "i-1"};
   std::string printed;
-  EXPECT_EQ(InstanceCreateFlow({}, &printed).Finish(command, ParseFor("instance-create"), std::make_tuple(ok, std::shared_ptr<ops::WcloudWvminstancesPostCreated>(), error())), nullptr);
+  EXPECT_EQ(InstanceCreateFlow({}, &printed)
+                .Finish(command, ParseFor("instance-create"),
+                        std::make_tuple(ok, std::shared_ptr<ops::WcloudWvminstancesPostCreated>(), error())),
+            nullptr);
   auto created = ops::NewWcloudWvminstancesPostCreated();
   created->Payload = models::WVMInstance{.WvmInstanceID = "i-2"};
   EXPECT_EQ(InstanceCreateFlow({}, &printed)
@@ -118,10 +122,14 @@ ListFlow<models::WVMInstanceConsole> ConsoleListFlow(std::map<std::string, std::
         if (found == consoles.end()) return platform::errors::Fail("not found");
         return models::WVMInstanceConsole{.ConsoleURL = found->second};
       },
-      .headers = [] { return std::vector<std::string>{"URL", "Length"}; },
-      .row = [](const models::WVMInstanceConsole& c) {
-        return std::vector<std::string>{*c.ConsoleURL, std::to_string(c.ConsoleURL->size())};
-      },
+      .headers =
+          [] {
+            return std::vector<std::string>{"URL", "Length"};
+          },
+      .row =
+          [](const models::WVMInstanceConsole& c) {
+            return std::vector<std::string>{*c.ConsoleURL, std::to_string(c.ConsoleURL->size())};
+          },
   };
 }
 
@@ -142,20 +150,22 @@ TEST_F(FlowsTest, ListReadsEachItemInOrderAndLeavesOutTheFailedOnes) {
 
 TEST_F(FlowsTest, ListJSONAndFailedListRead) {
   std::vector<std::string> asked;
-  EXPECT_EQ(ConsoleListFlow({}, std::vector<std::optional<std::string>>{"x"}, &asked).Run(command, ParseFor("instances", {"--json"})),
+  EXPECT_EQ(ConsoleListFlow({}, std::vector<std::optional<std::string>>{"x"}, &asked)
+                .Run(command, ParseFor("instances", {"--json"})),
             nullptr);
   EXPECT_EQ(ui.Out(), "Unable to fetch details for volume x\n[]");
   testing::CapturedUI failing_ui;
   CommandObject failing{failing_ui.ui(), context, client::WendricIaas{}};
-  ExpectFailed(ConsoleListFlow({}, platform::errors::Fail("list down"), &asked).Run(failing, ParseFor("instances", {"--json"})));
+  ExpectFailed(
+      ConsoleListFlow({}, platform::errors::Fail("list down"), &asked).Run(failing, ParseFor("instances", {"--json"})));
   EXPECT_EQ(failing_ui.Err(), "FAILED\nFailed to list volumes.\n\n");
   EXPECT_EQ(failing_ui.Out(), "FAILED\nlist down\n\n");
 }
 
 TEST_F(FlowsTest, ReferenceIdsKeepOrderAndAbsence) {
   std::optional<std::vector<std::optional<models::WVMInstanceReference>>> references =
-      std::vector<std::optional<models::WVMInstanceReference>>{
-          models::WVMInstanceReference{.WvmInstanceID = "a"}, std::nullopt, models::WVMInstanceReference{}};
+      std::vector<std::optional<models::WVMInstanceReference>>{models::WVMInstanceReference{.WvmInstanceID = "a"},
+                                                               std::nullopt, models::WVMInstanceReference{}};
   EXPECT_EQ(ReferenceIds(references, &models::WVMInstanceReference::WvmInstanceID),
             (std::vector<std::optional<std::string>>{"a", std::nullopt, std::nullopt}));
   EXPECT_TRUE(ReferenceIds(decltype(references){}, &models::WVMInstanceReference::WvmInstanceID).empty());

@@ -11,8 +11,8 @@ std::shared_ptr<const platform::http::Client> NewHTTPClient(sdk::plugin::PluginC
   platform::http::TransportOptions options;  // proxy from the environment, read now
   options.InsecureSkipVerify = context.IsSSLDisabled();
   auto client = std::make_shared<platform::http::Client>();
-  client->Transport = sdk::ostrix::trace::NewTraceLoggingTransport(
-      std::make_shared<platform::http::CurlTransport>(std::move(options)));
+  client->Transport =
+      sdk::ostrix::trace::NewTraceLoggingTransport(std::make_shared<platform::http::CurlTransport>(std::move(options)));
   const int seconds = context.HTTPTimeout();
   if (seconds > 0) client->Timeout = std::chrono::seconds(seconds);
   return client;

@@ -77,8 +77,7 @@ namespace wi::plugin::utils {
 // one without an id; no ids when the list itself is absent.
 template <class Reference>
 std::vector<std::optional<std::string>> ReferenceIds(
-    const std::optional<std::vector<std::optional<Reference>>>& references,
-    std::optional<std::string> Reference::*id) {
+    const std::optional<std::vector<std::optional<Reference>>>& references, std::optional<std::string> Reference::*id) {
   std::vector<std::optional<std::string>> ids;
   if (!references) return ids;
   ids.reserve(references->size());

@@ -1,8 +1,8 @@
 #pragma once
 // Lists given on the command line as one text.
 
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wi::plugin::utils {

@@ -25,7 +25,8 @@ TEST(WriteJSONTest, ListOfModelsAndEmptyList) {
   EXPECT_EQ(ui.Out(), "[]");
   testing::CapturedUI two;
   WriteJSON(std::vector<models::WVMInstanceConsole>{{.ConsoleURL = "a"}, {}}, two.ui());
-  EXPECT_EQ(two.Out(), "[\n    {\n        \"consoleURL\": \"a\"\n    },\n    {\n        \"consoleURL\": null\n    }\n]");
+  EXPECT_EQ(two.Out(),
+            "[\n    {\n        \"consoleURL\": \"a\"\n    },\n    {\n        \"consoleURL\": null\n    }\n]");
 }
 
 TEST(WriteJSONTest, EncodingFailureIsTracedAndNothingWritten) {

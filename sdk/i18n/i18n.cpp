@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "platform/i18n/catalogue.h"
-#include "platform/os/exit.h"
 #include "platform/i18n/locale_tags.h"
 #include "platform/i18n/placeholder_fill.h"
+#include "platform/os/exit.h"
 #include "sdk/i18n/asset.h"
 
 namespace wi::sdk::i18n {

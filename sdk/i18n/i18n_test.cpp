@@ -31,8 +31,9 @@ TEST_F(SdkTranslations, EnglishAfterStartUpFillsPlaceholdersLiterally) {
             "Please enter a number between 1 to 3.");
   EXPECT_EQ(SDKTranslate("An error occurred while dumping request:\n{{.Error}}\n", {{"Error", "100% {{.Error}}"}}),
             "An error occurred while dumping request:\n100% {{.Error}}\n");
-  EXPECT_EQ(SDKTranslate("Remote server error. Status code: {{.StatusCode}}, error code: {{.ErrorCode}}, message: {{.Message}}",
-                         {{"StatusCode", "500"}}),
+  EXPECT_EQ(SDKTranslate(
+                "Remote server error. Status code: {{.StatusCode}}, error code: {{.ErrorCode}}, message: {{.Message}}",
+                {{"StatusCode", "500"}}),
             "Remote server error. Status code: 500, error code: <no value>, message: <no value>");
   // No entry: shown in English, placeholders not filled.
   EXPECT_EQ(SDKTranslate("Invalid grant type: "), "Invalid grant type: ");
@@ -45,12 +46,14 @@ TEST_F(SdkTranslations, TfuncChoosesTheMatchingFile) {
     std::string locale;
     std::string file;
   } cases[] = {
-      {"fr_FR", "fr_FR"},     {"fr_CA", "fr_FR"},   {"en_GB", "en_US"},   {"de-AT", "de_DE"},
-      {"zh_CN", "zh_Hans"},   {"zh_SG", "zh_Hans"}, {"zh_TW", "zh_Hant"}, {"zh_HK", "zh_Hant"},
-      {"zh_Hans", "zh_Hans"}, {"zh_Hant", "zh_Hant"}, {"ja_JP", "ja_JP"}, {"ko", "ko_KR"},
-      {"pt_PT", "pt_BR"},     {"fr_FR.UTF-8", "fr_FR"}, {"en_US", "en_US"}, {"en_us", "en_US"},
-      {"en-US", "en_US"},     {"", "en_US"},        {"nl_NL", "en_US"},   {"it_IT", "it_IT"},
-      {"es_MX", "es_ES"},     {"zh", "zh_Hans"},
+      {"fr_FR", "fr_FR"},     {"fr_CA", "fr_FR"},       {"en_GB", "en_US"},
+      {"de-AT", "de_DE"},     {"zh_CN", "zh_Hans"},     {"zh_SG", "zh_Hans"},
+      {"zh_TW", "zh_Hant"},   {"zh_HK", "zh_Hant"},     {"zh_Hans", "zh_Hans"},
+      {"zh_Hant", "zh_Hant"}, {"ja_JP", "ja_JP"},       {"ko", "ko_KR"},
+      {"pt_PT", "pt_BR"},     {"fr_FR.UTF-8", "fr_FR"}, {"en_US", "en_US"},
+      {"en_us", "en_US"},     {"en-US", "en_US"},       {"", "en_US"},
+      {"nl_NL", "en_US"},     {"it_IT", "it_IT"},       {"es_MX", "es_ES"},
+      {"zh", "zh_Hans"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Tfunc({c.locale})(id, {}), FileText(c.file, id)) << c.locale;

@@ -50,9 +50,8 @@ void StartWithArgs(Plugin& plugin, const std::vector<std::string>& args) {
 }
 
 std::shared_ptr<PluginContext> InitPluginContext(const std::string& plugin_name) {
-  auto repository = ostrix::configuration::core_config::NewCoreConfig([](const error& err) {
-    Fail("configuration error: " + (err ? err->Error() : std::string()));
-  });
+  auto repository = ostrix::configuration::core_config::NewCoreConfig(
+      [](const error& err) { Fail("configuration error: " + (err ? err->Error() : std::string())); });
   return createPluginContext(ostrix::configuration::config_helpers::PluginDir(plugin_name), std::move(repository));
 }
 

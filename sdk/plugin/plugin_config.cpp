@@ -1,6 +1,5 @@
 #include "sdk/plugin/plugin_config.h"
 
-
 #include "platform/os/exit.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/configuration/disk_persistor.h"

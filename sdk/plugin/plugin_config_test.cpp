@@ -116,8 +116,9 @@ TEST_F(Store, TypedGettersConvertOrFailWithTheDefault) {
 
   auto [map, map_err] = store->GetStringMap("text");
   EXPECT_TRUE(map.empty());
-  EXPECT_EQ(map_err->Error(),
-            "plugin config: invalid type of value for key 'text', expected type map[string]interface{}, but got string");
+  EXPECT_EQ(
+      map_err->Error(),
+      "plugin config: invalid type of value for key 'text', expected type map[string]interface{}, but got string");
   EXPECT_EQ(store->GetStringMapString("map").first, (std::map<std::string, std::string>{{"a", "1"}, {"b", ""}}));
   EXPECT_EQ(store->GetStringMap("map").first.size(), 2u);
   EXPECT_EQ(store->GetSlice("list").first.size(), 3u);

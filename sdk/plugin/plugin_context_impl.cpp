@@ -91,8 +91,8 @@ std::string cfConfigWrapper::Username() { return CFConfig_->Username(); }
 
 Result<std::string> cfConfigWrapper::RefreshUAAToken() {
   if (!CFConfig_->HasAPIEndpoint()) return platform::errors::Fail("CloudFoundry API endpoint is not set");
-  auto repository = ostrix::authentication::NewUAARepository({CFConfig_->AuthenticationEndpoint()},
-                                                             common::rest::NewClient());
+  auto repository =
+      ostrix::authentication::NewUAARepository({CFConfig_->AuthenticationEndpoint()}, common::rest::NewClient());
   auto token = repository->RefreshToken(CFConfig_->UAARefreshToken());
   if (!token) return platform::errors::Fail(token.error());
   const std::string display = token->DisplayForm();
@@ -150,8 +150,8 @@ Result<std::string> pluginContext::RefreshIAMToken() {
   std::string endpoint = platform::os::Getenv("IAM_ENDPOINT");
   if (endpoint.empty()) endpoint = ReadWriter_->IAMEndpoint();
   if (endpoint.empty()) return platform::errors::Fail("IAM endpoint is not set");
-  auto repository = ostrix::authentication::NewIAMAuthRepository({endpoint + "/identity/token"},
-                                                                 common::rest::NewClient());
+  auto repository =
+      ostrix::authentication::NewIAMAuthRepository({endpoint + "/identity/token"}, common::rest::NewClient());
   auto token = repository->RefreshToken(ReadWriter_->IAMRefreshToken());
   if (!token) return platform::errors::Fail(token.error());
   const std::string display = token->DisplayForm();

@@ -1,5 +1,3 @@
-#include "sdk/plugin/plugin_context_impl.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -9,6 +7,7 @@
 #include "platform/json/reader.h"
 #include "platform/os/testing/temp_dir.h"
 #include "sdk/ostrix/configuration/core_config/repository.h"
+#include "sdk/plugin/plugin_context_impl.h"
 #include "tests/support/config_folder.h"
 
 namespace wi::sdk::plugin {
@@ -21,10 +20,10 @@ using tests::support::ConfigFolder;
 class ContextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"RUZIRUZIDARE_TRACE", "OSTRIX_TRACE", "ZIVADAZURODE_RERUV", "OSTRIX_COLOR",
-                             "RUZIRUZIDARE_CLI", "OSTRIX_CLI", "RUZIRUZIDARE_PLUGIN_NAMESPACE",
-                             "OSTRIX_PLUGIN_NAMESPACE", "IAM_ENDPOINT", "HTTPS_PROXY", "https_proxy", "HTTP_PROXY",
-                             "http_proxy", "NO_PROXY", "no_proxy", "ALL_PROXY", "all_proxy"}) {
+    for (const char* name :
+         {"RUZIRUZIDARE_TRACE", "OSTRIX_TRACE", "ZIVADAZURODE_RERUV", "OSTRIX_COLOR", "RUZIRUZIDARE_CLI", "OSTRIX_CLI",
+          "RUZIRUZIDARE_PLUGIN_NAMESPACE", "OSTRIX_PLUGIN_NAMESPACE", "IAM_ENDPOINT", "HTTPS_PROXY", "https_proxy",
+          "HTTP_PROXY", "http_proxy", "NO_PROXY", "no_proxy", "ALL_PROXY", "all_proxy"}) {
       env_.Unset(name);
     }
   }
@@ -32,9 +31,9 @@ class ContextTest : public ::testing::Test {
   void WriteCF(std::string_view json) { folder_.Write(".cf/config.json", json); }
   pluginContext& Context() {
     if (!context_) {
-      auto repository = NewCoreConfigFromPath((folder_ / ".cf/config.json").string(),
-                                              (folder_ / "config.json").string(),
-                                              [this](const error& err) { errors_.push_back(err->Error()); });
+      auto repository =
+          NewCoreConfigFromPath((folder_ / ".cf/config.json").string(), (folder_ / "config.json").string(),
+                                [this](const error& err) { errors_.push_back(err->Error()); });
       context_ = createPluginContext((folder_ / "plugins/demo").string(), repository);
     }
     return *context_;
@@ -61,10 +60,20 @@ TEST(CompareVersion, PartsAsIntegers) {
     int want;
   };
   const Case cases[] = {
-      {"0.2.0", "0.1.1", 1},     {"0.1.1", "0.1.1", 0},   {"0.1.0", "0.1.1", -1}, {"0.0.9", "0.1.1", -1},
-      {"", "0.1.1", -1},         {"0.1.1.0", "0.1.1", 0}, {"0.1.10", "0.1.1", 1}, {"0.1", "0.1.0", 0},
-      {"0.x", "0.0", 0},         {" 1", "0", 0},          {"-1", "0", -1},        {"+2", "1", 1},
-      {"99999999999999999999", "9223372036854775807", 0}, {"-99999999999999999999", "-9223372036854775808", 0},
+      {"0.2.0", "0.1.1", 1},
+      {"0.1.1", "0.1.1", 0},
+      {"0.1.0", "0.1.1", -1},
+      {"0.0.9", "0.1.1", -1},
+      {"", "0.1.1", -1},
+      {"0.1.1.0", "0.1.1", 0},
+      {"0.1.10", "0.1.1", 1},
+      {"0.1", "0.1.0", 0},
+      {"0.x", "0.0", 0},
+      {" 1", "0", 0},
+      {"-1", "0", -1},
+      {"+2", "1", 1},
+      {"99999999999999999999", "9223372036854775807", 0},
+      {"-99999999999999999999", "-9223372036854775808", 0},
       {"1..2", "1.0.2", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(compareVersion(c.a, c.b), c.want) << c.a << " vs " << c.b;
@@ -75,7 +84,7 @@ TEST_F(ContextTest, APIEndpointFollowsTheHostSDKVersion) {
     const char* sdk_version;
     bool host;
   };
-  const Case cases[] = {{"0.2.0", true}, {"0.1.1", true}, {"0.1.1.0", true}, {"0.1.10", true},
+  const Case cases[] = {{"0.2.0", true},  {"0.1.1", true},  {"0.1.1.0", true}, {"0.1.10", true},
                         {"0.1.0", false}, {"0.0.9", false}, {"", false}};
   for (const auto& c : cases) {
     context_.reset();
@@ -241,8 +250,8 @@ TEST_F(ContextTest, RefreshUAATokenAtTheAuthenticationEndpoint) {
   PlainTokenService service;
   service.Answer(200, R"({"access_token":"u-at","refresh_token":"u-rt","token_type":"bearer"})");
   WriteHost("{}");
-  WriteCF(R"({"ConfigVersion":3,"Target":"https://cf.api","APIVersion":"2","AuthorizationEndpoint":")" +
-          service.URL() + R"(","RefreshToken":"old-u-rt","AccessToken":"old"})");
+  WriteCF(R"({"ConfigVersion":3,"Target":"https://cf.api","APIVersion":"2","AuthorizationEndpoint":")" + service.URL() +
+          R"(","RefreshToken":"old-u-rt","AccessToken":"old"})");
   auto token = Context().CF().RefreshUAAToken();
   ASSERT_TRUE(token) << token.error()->Error();
   EXPECT_EQ(*token, "bearer u-at");

@@ -30,32 +30,34 @@ TEST(MarshalMetadata, EveryFieldInOrderNullsForAbsentListsEmptyArraysAndHTMLEsca
 
   auto text = MarshalMetadata(metadata);
   ASSERT_TRUE(text) << text.error()->Error();
-  EXPECT_EQ(*text,
-            R"({"Name":"demo","Aliases":null,"Version":{"Major":1,"Minor":10,"Build":3},)"
-            R"("MinCliVersion":{"Major":0,"Minor":0,"Build":1},)"
-            R"("Namespaces":[{"ParentName":"","Name":"wi","Aliases":null,"Description":"Tools \u003c\u0026\u003e more"},)"
-            R"({"ParentName":"wi","Name":"sub","Aliases":[],"Description":"a\"b\\c\n\t\u0001"}],)"
-            R"("Commands":[{"Namespace":"wi","Name":"list","Alias":"ls","Aliases":null,)"
-            R"("Description":"Lists \u003cthings\u003e","Usage":"ruziruzidare wi list [--json] \u0026 more",)"
-            R"("Flags":[{"Name":"json","Description":"JSON output","HasValue":false,"Hidden":false},)"
-            R"({"Name":"id","Description":"The id","HasValue":true,"Hidden":true}],"Hidden":true},)"
-            R"({"Namespace":"","Name":"bare","Alias":"","Aliases":["b","ba"],"Description":"","Usage":"",)"
-            R"("Flags":null,"Hidden":false}],)"
-            R"("SDKVersion":{"Major":0,"Minor":2,"Build":0}})");
+  EXPECT_EQ(
+      *text,
+      R"({"Name":"demo","Aliases":null,"Version":{"Major":1,"Minor":10,"Build":3},)"
+      R"("MinCliVersion":{"Major":0,"Minor":0,"Build":1},)"
+      R"("Namespaces":[{"ParentName":"","Name":"wi","Aliases":null,"Description":"Tools \u003c\u0026\u003e more"},)"
+      R"({"ParentName":"wi","Name":"sub","Aliases":[],"Description":"a\"b\\c\n\t\u0001"}],)"
+      R"("Commands":[{"Namespace":"wi","Name":"list","Alias":"ls","Aliases":null,)"
+      R"("Description":"Lists \u003cthings\u003e","Usage":"ruziruzidare wi list [--json] \u0026 more",)"
+      R"("Flags":[{"Name":"json","Description":"JSON output","HasValue":false,"Hidden":false},)"
+      R"({"Name":"id","Description":"The id","HasValue":true,"Hidden":true}],"Hidden":true},)"
+      R"({"Namespace":"","Name":"bare","Alias":"","Aliases":["b","ba"],"Description":"","Usage":"",)"
+      R"("Flags":null,"Hidden":false}],)"
+      R"("SDKVersion":{"Major":0,"Minor":2,"Build":0}})");
 }
 
 TEST(MarshalMetadata, AnEmptyRecordStillWritesEveryField) {
   auto text = MarshalMetadata({});
   ASSERT_TRUE(text);
-  EXPECT_EQ(*text,
-            R"({"Name":"","Aliases":null,"Version":{"Major":0,"Minor":0,"Build":0},)"
-            R"("MinCliVersion":{"Major":0,"Minor":0,"Build":0},"Namespaces":null,"Commands":null,)"
-            R"("SDKVersion":{"Major":0,"Minor":0,"Build":0}})");
+  EXPECT_EQ(*text, R"({"Name":"","Aliases":null,"Version":{"Major":0,"Minor":0,"Build":0},)"
+                   R"("MinCliVersion":{"Major":0,"Minor":0,"Build":0},"Namespaces":null,"Commands":null,)"
+                   R"("SDKVersion":{"Major":0,"Minor":0,"Build":0}})");
 }
 
 TEST(MarshalMetadata, SpecialCharactersAndInvalidUTF8) {
   PluginMetadata metadata;
-  metadata.Name = "a\u2028b\u2029c\xff" "d\r";
+  metadata.Name =
+      "a\u2028b\u2029c\xff"
+      "d\r";
   auto text = MarshalMetadata(metadata);
   ASSERT_TRUE(text);
   EXPECT_EQ(text->substr(0, 37), R"({"Name":"a\u2028b\u2029c\ufffdd\r","A)");

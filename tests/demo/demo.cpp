@@ -40,11 +40,15 @@ std::vector<Step> Steps() {
   // Sample instance 3 has failed: its detail shows the fault.
   const std::string shown = support::SampleInstanceID(3);
   return {
-      {"The metadata answer the host CLI asks for when it installs the plug-in", {"SendMetadata"}, 0,
+      {"The metadata answer the host CLI asks for when it installs the plug-in",
+       {"SendMetadata"},
+       0,
        [](const support::RunResult& r) {
          return r.out.starts_with(R"({"Name":"wendric-iaas",)") ? "" : "no metadata answer";
        }},
-      {"List the server instances of the cloud instance in the target region", {"instances"}, 0,
+      {"List the server instances of the cloud instance in the target region",
+       {"instances"},
+       0,
        [](const support::RunResult& r) -> std::string {
          for (int n = 1; n <= kSampleCount; ++n) {
            if (r.out.find(support::SampleInstanceID(n)) == std::string::npos) {
@@ -53,15 +57,21 @@ std::vector<Step> Steps() {
          }
          return "";
        }},
-      {"Show one instance (this one has failed and carries a fault)", {"instance", shown}, 0,
+      {"Show one instance (this one has failed and carries a fault)",
+       {"instance", shown},
+       0,
        [shown](const support::RunResult& r) {
          return r.out.find(shown) != std::string::npos ? "" : "the instance is not shown";
        }},
-      {"The same list as JSON", {"instances", "--json"}, 0,
+      {"The same list as JSON",
+       {"instances", "--json"},
+       0,
        [](const support::RunResult& r) {
          return r.out.starts_with("[") && r.out.ends_with("]") ? "" : "not a JSON array";
        }},
-      {"An instance the service does not know: the service answers 404", {"instance", kMissing}, 1,
+      {"An instance the service does not know: the service answers 404",
+       {"instance", kMissing},
+       1,
        [](const support::RunResult& r) {
          return r.out.find("\nFAILED\n") != std::string::npos ? "" : "no FAILED line";
        }},
@@ -139,8 +149,8 @@ int Main(int argc, char** argv) {
       fault = step.check(r);
     }
     std::printf("[exit status %d, %zu requests to the service]%s%s\n", r.exit_code,
-                harness.Service().Requests().size() - requests_before, fault.empty() ? "" : "  UNEXPECTED: ",
-                fault.c_str());
+                harness.Service().Requests().size() - requests_before,
+                fault.empty() ? "" : "  UNEXPECTED: ", fault.c_str());
     if (!fault.empty()) ++failures;
   }
 

@@ -154,10 +154,22 @@ std::string Describe(const std::string& what) {
   if (const auto last_read = m.find("; last read: '"); last_read != std::string_view::npos) {
     if (const auto tail = m.rfind("; expected "); tail != std::string_view::npos && tail > last_read) {
       const std::string_view kind = m.substr(tail + 11);
-      static constexpr std::string_view kKinds[] = {
-          "<uninitialized>", "true literal", "false literal", "null literal", "string literal",
-          "number literal", "'['", "'{'", "']'", "'}'", "':'", "','", "<parse error>", "end of input",
-          "'[', '{', or a literal", "unknown token"};
+      static constexpr std::string_view kKinds[] = {"<uninitialized>",
+                                                    "true literal",
+                                                    "false literal",
+                                                    "null literal",
+                                                    "string literal",
+                                                    "number literal",
+                                                    "'['",
+                                                    "'{'",
+                                                    "']'",
+                                                    "'}'",
+                                                    "':'",
+                                                    "','",
+                                                    "<parse error>",
+                                                    "end of input",
+                                                    "'[', '{', or a literal",
+                                                    "unknown token"};
       for (std::string_view known : kKinds) {
         if (kind == known) expected = m.substr(tail);
       }
@@ -198,7 +210,8 @@ long long DecimalMagnitude(std::string_view t) {
     const bool negative = i < t.size() && t[i] == '-';
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     long long exponent = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1LL << 40);
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+      exponent = std::min(exponent * 10 + (t[i] - '0'), 1LL << 40);
     magnitude += negative ? -exponent : exponent;
   }
   return magnitude;

@@ -11,6 +11,7 @@
 
 namespace wi::tests::json_reference {
 
-Result<platform::json::Value> Parse(std::string_view text, platform::json::ParseMode mode = platform::json::ParseMode::Whole);
+Result<platform::json::Value> Parse(std::string_view text,
+                                    platform::json::ParseMode mode = platform::json::ParseMode::Whole);
 
 }  // namespace wi::tests::json_reference

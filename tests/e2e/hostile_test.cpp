@@ -23,8 +23,9 @@ using support::RawRequest;
 using support::RawTlsService;
 using support::RunResult;
 
-const std::string kTenantReply = std::string(R"({"tenantID":")") + kTenant + R"(","cloudInstances":[{"cloudInstanceID":")" +
-                                 kCloudInstance + R"(","region":"WDC-VORN"}]})";
+const std::string kTenantReply = std::string(R"({"tenantID":")") + kTenant +
+                                 R"(","cloudInstances":[{"cloudInstanceID":")" + kCloudInstance +
+                                 R"(","region":"WDC-VORN"}]})";
 
 // The harness with its proxy's tunnels going to a raw TLS service instead:
 // the tenant read answers as usual, every other request gets `bytes`.
@@ -50,8 +51,8 @@ class RawServiceTest : public testing::Test {
 
 TEST_F(RawServiceTest, ReplyCutOffInItsHeaderSectionFails) {
   Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"instances", "--json"},
-                                               std::vector<std::string>{"instance-delete", "vm-1"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"instances", "--json"}, std::vector<std::string>{"instance-delete", "vm-1"}}) {
     const RunResult r = harness_.Run(args);
     EXPECT_EQ(r.exit_code, 1) << args[0] << ": " << r.out;
     EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out;
@@ -61,8 +62,9 @@ TEST_F(RawServiceTest, ReplyCutOffInItsHeaderSectionFails) {
 }
 
 TEST_F(RawServiceTest, BodyPastTheLimitFailsClearly) {
-  Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"wvmInstances\":[],\"pad\":\"" +
-        std::string((64u << 20) + 16, 'x') + "\"}");
+  Serve(
+      "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"wvmInstances\":[],\"pad\":\"" +
+      std::string((64u << 20) + 16, 'x') + "\"}");
   const RunResult r = harness_.Run({"instances"});
   EXPECT_EQ(r.exit_code, 1) << r.err;
   EXPECT_EQ(r.signal, 0);
@@ -261,10 +263,9 @@ const std::string kSecret = "SeCrEt-9f8e7d6c5b4a";
 TEST(SecretsInErrors, BrokenHostFileNeverShowsItsToken) {
   PluginHarness harness;
   harness.RouteTenant();
-  for (const std::string& file :
-       {"{\n  \"IAMToken\": \"Bearer " + kSecret + "\x01\",\n  \"Region\": \"us-south\"\n}",
-        "{\"RefreshToken\": \"" + kSecret + "\\q\", \"Region\": \"us-south\"}",
-        "{\"IAMToken\": Bearer " + kSecret + "}"}) {
+  for (const std::string& file : {"{\n  \"IAMToken\": \"Bearer " + kSecret + "\x01\",\n  \"Region\": \"us-south\"\n}",
+                                  "{\"RefreshToken\": \"" + kSecret + "\\q\", \"Region\": \"us-south\"}",
+                                  "{\"IAMToken\": Bearer " + kSecret + "}"}) {
     harness.WriteHostConfig(file);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"instances"}, std::vector<std::string>{"SendMetadata"}}) {
@@ -321,7 +322,8 @@ TEST_F(TerminalEscapeTest, ServiceTextShowsItsControlsOnATerminalAndStaysExactIn
       support::Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1"},{"wvmInstanceID":"vm-\u001b[2J"}]})"));
   harness_.Service().Route(
       "GET", base + "/vm-1",
-      support::Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
+      support::Reply::Json(200,
+                           R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
   harness_.Service().Route("GET", base + "/vm-9",
                            support::Reply::Json(500, R"({"description":"broken\u001b[2J","error":"e"})"));
   const std::vector<std::vector<std::string>> commands = {{"instances"}, {"instance", "vm-9"}};
@@ -349,7 +351,8 @@ TEST_F(TerminalEscapeTest, JsonOutputStaysExactOnATerminal) {
   const std::string base = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
   harness_.Service().Route(
       "GET", base + "/vm-1",
-      support::Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
+      support::Reply::Json(200,
+                           R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
   const RunResult shown = Run({"instance", "vm-1", "--json"}, true);
   const RunResult piped = Run({"instance", "vm-1", "--json"}, false);
   EXPECT_EQ(shown.exit_code, 0) << shown.err;

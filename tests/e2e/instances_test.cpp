@@ -37,10 +37,11 @@ class InstancesTest : public testing::Test {
 };
 
 TEST_F(InstancesTest, ListReadsEveryItemAndSkipsTheOnesThatFail) {
-  harness_.Service().Route("GET", kBase,
-                           Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1","serverName":"web","href":"h1"},)"
-                                            R"({"wvmInstanceID":"vm-2","serverName":"gone","href":"h2"},)"
-                                            R"({"wvmInstanceID":"vm-3","serverName":"db","href":"h3"}]})"));
+  harness_.Service().Route(
+      "GET", kBase,
+      Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1","serverName":"web","href":"h1"},)"
+                       R"({"wvmInstanceID":"vm-2","serverName":"gone","href":"h2"},)"
+                       R"({"wvmInstanceID":"vm-3","serverName":"db","href":"h3"}]})"));
   harness_.Service().Route("GET", kBase + "/vm-1", Reply::Json(200, kWeb));
   harness_.Service().Route("GET", kBase + "/vm-2", Reply::Json(404, R"({"description":"no such","error":"nf"})"));
   harness_.Service().Route("GET", kBase + "/vm-3", Reply::Json(200, kFaulty));
@@ -49,9 +50,12 @@ TEST_F(InstancesTest, ListReadsEveryItemAndSkipsTheOnesThatFail) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Listing instances" + kProgress +
                        "Unable to fetch details for instance vm-2\n"
-                       "ID     Name    CPU Cores   Memory   Processor Type   Network    Volume   Image   Created                    Status   Progress   Fault   \n"
-                       "vm-1   web     0.5         4        shared           n-1, n-2   -        img-1   2026-01-02T03:04:05.123Z   ACTIVE   100        -   \n"
-                       "vm-3   db<1>   -           8        dedicated        -          -        -       0001-01-01T00:00:00.000Z   ERROR    0          500   \n");
+                       "ID     Name    CPU Cores   Memory   Processor Type   Network    Volume   Image   Created       "
+                       "             Status   Progress   Fault   \n"
+                       "vm-1   web     0.5         4        shared           n-1, n-2   -        img-1   "
+                       "2026-01-02T03:04:05.123Z   ACTIVE   100        -   \n"
+                       "vm-3   db<1>   -           8        dedicated        -          -        -       "
+                       "0001-01-01T00:00:00.000Z   ERROR    0          500   \n");
   EXPECT_EQ(Wire(), (std::vector<std::string>{"GET " + kTenantPath, "GET " + kBase, "GET " + kTenantPath,
                                               "GET " + kBase + "/vm-1", "GET " + kTenantPath, "GET " + kBase + "/vm-2",
                                               "GET " + kTenantPath, "GET " + kBase + "/vm-3"}));
@@ -82,8 +86,8 @@ TEST_F(InstancesTest, ListOfManyItemsGoesOnOneConnection) {
 }
 
 TEST_F(InstancesTest, ListAsJsonWritesTheFullObjectsOnly) {
-  harness_.Service().Route("GET", kBase,
-                           Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-3","serverName":"db","href":"h"}]})"));
+  harness_.Service().Route(
+      "GET", kBase, Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-3","serverName":"db","href":"h"}]})"));
   harness_.Service().Route("GET", kBase + "/vm-3", Reply::Json(200, kFaulty));
   const RunResult r = harness_.Run({"instances", "--json"});
   EXPECT_EQ(r.exit_code, 0);
@@ -114,28 +118,28 @@ TEST_F(InstancesTest, ListAsJsonWritesTheFullObjectsOnly) {
   harness_.Service().Route("GET", kBase, Reply::Json(200, R"({"wvmInstances":[]})"));
   EXPECT_EQ(harness_.Run({"instances", "--json"}).out, "[]");
   const RunResult empty_table = harness_.Run({"instances"});
-  EXPECT_EQ(empty_table.out, "Listing instances" + kProgress +
-                                 "ID   Name   CPU Cores   Memory   Processor Type   Network   Volume   Image   Created   "
-                                 "Status   Progress   Fault   \n");
+  EXPECT_EQ(empty_table.out,
+            "Listing instances" + kProgress +
+                "ID   Name   CPU Cores   Memory   Processor Type   Network   Volume   Image   Created   "
+                "Status   Progress   Fault   \n");
 }
 
 TEST_F(InstancesTest, DetailWithAndWithoutAFault) {
   harness_.Service().Route("GET", kBase + "/vm-1", Reply::Json(200, kWeb));
   harness_.Service().Route("GET", kBase + "/vm-3", Reply::Json(200, kFaulty));
-  EXPECT_EQ(harness_.Run({"instance", "vm-1"}).out,
-            "Getting instance vm-1" + kProgress +
-                "                    \n"
-                "ID               vm-1   \n"
-                "Name             web   \n"
-                "CPU Cores        0.5   \n"
-                "Memory           4   \n"
-                "Processor Type   shared   \n"
-                "Network          n-1, n-2   \n"
-                "Volume           -   \n"
-                "Image            img-1   \n"
-                "Created          2026-01-02T03:04:05.123Z   \n"
-                "Status           ACTIVE   \n"
-                "Progress         100   \n");
+  EXPECT_EQ(harness_.Run({"instance", "vm-1"}).out, "Getting instance vm-1" + kProgress +
+                                                        "                    \n"
+                                                        "ID               vm-1   \n"
+                                                        "Name             web   \n"
+                                                        "CPU Cores        0.5   \n"
+                                                        "Memory           4   \n"
+                                                        "Processor Type   shared   \n"
+                                                        "Network          n-1, n-2   \n"
+                                                        "Volume           -   \n"
+                                                        "Image            img-1   \n"
+                                                        "Created          2026-01-02T03:04:05.123Z   \n"
+                                                        "Status           ACTIVE   \n"
+                                                        "Progress         100   \n");
   const RunResult faulty = harness_.Run({"instance", "vm-3"});
   EXPECT_NE(faulty.out.find("Progress         0   \n"
                             "Fault Code       500   \n"
@@ -147,14 +151,15 @@ TEST_F(InstancesTest, DetailWithAndWithoutAFault) {
 }
 
 TEST_F(InstancesTest, CreateTellsExistingFromCreated) {
-  const std::vector<std::string> args = {"instance-create", "web",  "--image-id",       "img-1",
-                                         "--memory",        "4",    "--processors",     "0.5",
+  const std::vector<std::string> args = {"instance-create", "web",      "--image-id",       "img-1",
+                                         "--memory",        "4",        "--processors",     "0.5",
                                          "--network-ids",   "n-1  n-2", "--processor-type", "shared"};
   harness_.Service().Route("POST", kBase, Reply::Json(201, kWeb));
   const RunResult created = harness_.Run(args);
   EXPECT_EQ(created.exit_code, 0);
-  EXPECT_EQ(created.out.rfind("Creating instance web" + kProgress + "Instance web created.\n                    \nID  ", 0),
-            0u)
+  EXPECT_EQ(
+      created.out.rfind("Creating instance web" + kProgress + "Instance web created.\n                    \nID  ", 0),
+      0u)
       << created.out;
   const auto requests = harness_.Service().Requests();
   ASSERT_EQ(requests.size(), 2u);
@@ -181,8 +186,8 @@ TEST_F(InstancesTest, CreateChecksItsFlagsBeforeAnyRequest) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"instance-create", "web", "--image-id", "i", "--memory", "4", "--processors", "1",
                                  "--network-ids", "   ", "--processor-type", "shared"},
-        {"instance-create", "web", "--image-id", "i", "--processors", "1", "--network-ids", "n",
-         "--processor-type", "shared"},
+        {"instance-create", "web", "--image-id", "i", "--processors", "1", "--network-ids", "n", "--processor-type",
+         "shared"},
         {"instance-create", "web", "--image-id", "i", "--memory", "4", "--processors", "1", "--network-ids", "n"}}) {
     const RunResult r = harness_.Run(args);
     EXPECT_EQ(r.exit_code, 1);
@@ -232,11 +237,10 @@ TEST_F(InstancesTest, ActionsDeleteAndConsole) {
             "Deleting instance vm-1" + kProgress + "OK\nInstance vm-1 is deleted.\n");
 
   harness_.Service().Route("POST", kBase + "/vm-1/console", Reply::Json(201, R"({"consoleURL":"https://c/1?a=b&c"})"));
-  EXPECT_EQ(harness_.Run({"instance-get-console", "vm-1"}).out,
-            "Getting console for instance vm-1" + kProgress +
-                "                 \n"
-                "Name          vm-1   \n"
-                "Console URL   https://c/1?a=b&c   \n");
+  EXPECT_EQ(harness_.Run({"instance-get-console", "vm-1"}).out, "Getting console for instance vm-1" + kProgress +
+                                                                    "                 \n"
+                                                                    "Name          vm-1   \n"
+                                                                    "Console URL   https://c/1?a=b&c   \n");
   EXPECT_EQ(harness_.Run({"instance-get-console", "vm-1", "--json"}).out,
             "{\n    \"consoleURL\": \"https://c/1?a=b\\u0026c\"\n}");
 }
@@ -268,8 +272,9 @@ TEST_F(InstancesTest, CloudInstanceLookup) {
   // The last entry of the current region wins; an entry of another region never matches.
   harness_.Service().Route(
       "GET", kTenantPath,
-      Reply::Json(200, R"({"tenantID":"tenant-1","cloudInstances":[{"cloudInstanceID":"ci-a","region":"WDC-VORN"},)"
-                       R"({"cloudInstanceID":"ci-x","region":"DAL"},{"cloudInstanceID":"ci-b","region":"WDC-VORN"}]})"));
+      Reply::Json(200,
+                  R"({"tenantID":"tenant-1","cloudInstances":[{"cloudInstanceID":"ci-a","region":"WDC-VORN"},)"
+                  R"({"cloudInstanceID":"ci-x","region":"DAL"},{"cloudInstanceID":"ci-b","region":"WDC-VORN"}]})"));
   harness_.Run({"instance-start", "vm-1"});
   EXPECT_EQ(harness_.Service().Requests().back().target, "/wcloud/v1/cloud-instances/ci-b/wvm-instances/vm-1/action");
 
@@ -296,7 +301,8 @@ TEST_F(InstancesTest, TraceAndDebugDumpsHideTheToken) {
     harness_.Env().erase(name);
     EXPECT_EQ(r.exit_code, 0) << name;
     EXPECT_NE(r.err.find("GET /wcloud/v1/cloud-instances/ci-1/wvm-instances/vm-1 HTTP/1.1"), std::string::npos)
-        << name << "\n" << r.err;
+        << name << "\n"
+        << r.err;
     EXPECT_NE(r.err.find("Authorization: [PRIVATE DATA HIDDEN]"), std::string::npos) << name;
     EXPECT_EQ(r.err.find(kToken), std::string::npos) << name << ": the token must never be shown";
     EXPECT_EQ(r.out.rfind("{\n    \"addresses\"", 0), 0u) << name << ": standard output keeps only the JSON";
@@ -329,15 +335,17 @@ TEST_F(InstancesTest, GermanLocaleTranslatesProgressHeadersAndResults) {
   std::string config = LoggedInHostConfig();
   config.insert(config.size() - 2, ",\n  \"Locale\": \"de_DE\"");
   harness_.WriteHostConfig(config);
-  harness_.Service().Route("GET", kBase,
-                           Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1","serverName":"web","href":"h1"}]})"));
+  harness_.Service().Route(
+      "GET", kBase, Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1","serverName":"web","href":"h1"}]})"));
   harness_.Service().Route("GET", kBase + "/vm-1", Reply::Json(200, kWeb));
   const RunResult list = harness_.Run({"instances"});
   EXPECT_EQ(list.exit_code, 0) << list.err;
   EXPECT_EQ(list.out,
             "Instanzen werden unter dem Konto Demo Account als Benutzer user@example.com aufgelistet...\n"
-            "ID     Name   CPU-Kerne   Hauptspeicher   Prozessortyp   Netz       Datenträger   Image   Erstellt                   Status   Fortschritt   Fault   \n"
-            "vm-1   web    0.5         4               shared         n-1, n-2   -             img-1   2026-01-02T03:04:05.123Z   ACTIVE   100           -   \n");
+            "ID     Name   CPU-Kerne   Hauptspeicher   Prozessortyp   Netz       Datenträger   Image   Erstellt        "
+            "           Status   Fortschritt   Fault   \n"
+            "vm-1   web    0.5         4               shared         n-1, n-2   -             img-1   "
+            "2026-01-02T03:04:05.123Z   ACTIVE   100           -   \n");
 
   harness_.Service().Route("POST", kBase + "/vm-1/action", Reply::Json(200, "{}"));
   const RunResult action = harness_.Run({"instance-start", "vm-1"});

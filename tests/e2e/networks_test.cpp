@@ -13,11 +13,10 @@ using support::RunResult;
 
 const std::string kNetworksPath = "/wcloud/v1/cloud-instances/ci-1/networks";
 
-const char kPrivate[] =
-    R"({"networkID":"net-1","name":"private","type":"vlan","vlanID":10,"cidr":"10.0.0.0/24",)"
-    R"("dnsServers":["1.1.1.1","8.8.8.8"],"gateway":"10.0.0.1","ipAddressRanges":[)"
-    R"({"startingIPAddress":"10.0.0.2","endingIPAddress":"10.0.0.9"},)"
-    R"({"startingIPAddress":"10.0.0.20","endingIPAddress":"10.0.0.30"}]})";
+const char kPrivate[] = R"({"networkID":"net-1","name":"private","type":"vlan","vlanID":10,"cidr":"10.0.0.0/24",)"
+                        R"("dnsServers":["1.1.1.1","8.8.8.8"],"gateway":"10.0.0.1","ipAddressRanges":[)"
+                        R"({"startingIPAddress":"10.0.0.2","endingIPAddress":"10.0.0.9"},)"
+                        R"({"startingIPAddress":"10.0.0.20","endingIPAddress":"10.0.0.30"}]})";
 const char kPublic[] =
     R"({"networkID":"net-3","name":"pub<3>","type":"vxlan","cidr":"192.168.1.0/24","ipAddressRanges":[]})";
 
@@ -82,21 +81,25 @@ TEST_F(NetworksTest, ListReadsEveryNetworkAndLeavesOutTheOnesThatFail) {
                                             R"("href":"h2","type":"vlan","vlanID":11},{"networkID":"net-3",)"
                                             R"("name":"pub","href":"h3","type":"vxlan","vlanID":12}]})"));
   harness_.Service().Route("GET", kNetworksPath + "/net-1", Reply::Json(200, kPrivate));
-  harness_.Service().Route("GET", kNetworksPath + "/net-2", Reply::Json(404, R"({"description":"no such","error":"nf"})"));
+  harness_.Service().Route("GET", kNetworksPath + "/net-2",
+                           Reply::Json(404, R"({"description":"no such","error":"nf"})"));
   harness_.Service().Route("GET", kNetworksPath + "/net-3", Reply::Json(200, kPublic));
 
   const RunResult r = harness_.Run({"networks"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "Listing networks" + kProgress +
-                "Unable to fetch details for network net-2\n"
-                "ID      Name      Type    VLAN   CIDR Block       IP Range                                                           Gateway    DNS   \n"
-                "net-1   private   vlan    10     10.0.0.0/24      [10.0.0.2       10.0.0.9       ][10.0.0.20      10.0.0.30      ]   10.0.0.1   1.1.1.1, 8.8.8.8   \n"
-                "net-3   pub<3>    vxlan   -      192.168.1.0/24                                                                                 -   \n");
+  EXPECT_EQ(r.out, "Listing networks" + kProgress +
+                       "Unable to fetch details for network net-2\n"
+                       "ID      Name      Type    VLAN   CIDR Block       IP Range                                     "
+                       "                      Gateway    DNS   \n"
+                       "net-1   private   vlan    10     10.0.0.0/24      [10.0.0.2       10.0.0.9       ][10.0.0.20   "
+                       "   10.0.0.30      ]   10.0.0.1   1.1.1.1, 8.8.8.8   \n"
+                       "net-3   pub<3>    vxlan   -      192.168.1.0/24                                                "
+                       "                                 -   \n");
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kNetworksPath, kTenantRead, "GET " + kNetworksPath + "/net-1",
-                                              kTenantRead, "GET " + kNetworksPath + "/net-2", kTenantRead,
-                                              "GET " + kNetworksPath + "/net-3"}));
+  EXPECT_EQ(Wire(),
+            (std::vector<std::string>{kTenantRead, "GET " + kNetworksPath, kTenantRead,
+                                      "GET " + kNetworksPath + "/net-1", kTenantRead, "GET " + kNetworksPath + "/net-2",
+                                      kTenantRead, "GET " + kNetworksPath + "/net-3"}));
   for (const auto& request : harness_.Service().Requests()) {
     EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kToken);
     EXPECT_EQ(request.body, "");
@@ -104,15 +107,17 @@ TEST_F(NetworksTest, ListReadsEveryNetworkAndLeavesOutTheOnesThatFail) {
 
   const RunResult json = harness_.Run({"networks", "--json"});
   EXPECT_EQ(json.exit_code, 0);
-  EXPECT_EQ(json.out.rfind("Unable to fetch details for network net-2\n[\n    {\n        \"cidr\": \"10.0.0.0/24\",\n", 0),
-            0u)
+  EXPECT_EQ(
+      json.out.rfind("Unable to fetch details for network net-2\n[\n    {\n        \"cidr\": \"10.0.0.0/24\",\n", 0),
+      0u)
       << json.out;
-  EXPECT_TRUE(json.out.ends_with("        \"name\": \"pub\\u003c3\\u003e\",\n"
-                                 "        \"networkID\": \"net-3\",\n"
-                                 "        \"type\": \"vxlan\",\n"
-                                 "        \"vlanID\": null\n"
-                                 "    }\n"
-                                 "]"))
+  EXPECT_TRUE(
+      json.out.ends_with("        \"name\": \"pub\\u003c3\\u003e\",\n"
+                         "        \"networkID\": \"net-3\",\n"
+                         "        \"type\": \"vxlan\",\n"
+                         "        \"vlanID\": null\n"
+                         "    }\n"
+                         "]"))
       << json.out;
 }
 
@@ -140,21 +145,21 @@ TEST_F(NetworksTest, DetailAndJSON) {
   EXPECT_EQ(harness_.Run({"network", "net-1", "--json"}).out, kPrivateJSON);
 
   harness_.Service().Route("GET", kNetworksPath + "/net-3", Reply::Json(200, kPublic));
-  EXPECT_EQ(harness_.Run({"network", "net-3"}).out,
-            "Getting Network net-3" + kProgress +
-                "                \n"
-                "ID           net-3   \n"
-                "Name         pub<3>   \n"
-                "Type         vxlan   \n"
-                "VLAN         -   \n"
-                "CIDR Block   192.168.1.0/24   \n"
-                "IP Range        \n"
-                "Gateway         \n"
-                "DNS          -   \n");
+  EXPECT_EQ(harness_.Run({"network", "net-3"}).out, "Getting Network net-3" + kProgress +
+                                                        "                \n"
+                                                        "ID           net-3   \n"
+                                                        "Name         pub<3>   \n"
+                                                        "Type         vxlan   \n"
+                                                        "VLAN         -   \n"
+                                                        "CIDR Block   192.168.1.0/24   \n"
+                                                        "IP Range        \n"
+                                                        "Gateway         \n"
+                                                        "DNS          -   \n");
 }
 
 TEST_F(NetworksTest, FailuresPrintFailedAndTheErrorText) {
-  harness_.Service().Route("GET", kNetworksPath + "/net-9", Reply::Json(404, R"({"description":"100% gone","error":"nf"})"));
+  harness_.Service().Route("GET", kNetworksPath + "/net-9",
+                           Reply::Json(404, R"({"description":"100% gone","error":"nf"})"));
   const RunResult documented = harness_.Run({"network", "net-9"});
   EXPECT_EQ(documented.exit_code, 1);
   EXPECT_EQ(documented.err, "");
@@ -168,12 +173,13 @@ TEST_F(NetworksTest, FailuresPrintFailedAndTheErrorText) {
   const RunResult undocumented = harness_.Run({"network-delete", "net-9"});
   EXPECT_EQ(undocumented.exit_code, 1);
   EXPECT_EQ(undocumented.err, "FAILED\nFailed to delete network.\n\n");
-  EXPECT_EQ(undocumented.out.rfind("Deleting network net-9" + kProgress + "FAILED\nunknown error (status 404): ", 0), 0u)
+  EXPECT_EQ(undocumented.out.rfind("Deleting network net-9" + kProgress + "FAILED\nunknown error (status 404): ", 0),
+            0u)
       << undocumented.out;
 }
 
-const std::vector<std::string> kCreate = {"network-create", "N", "--cidr-block", "192.168.0.0/24", "--network-type",
-                                          "vlan", "--ip-range", "192.168.0.10-192.168.0.20"};
+const std::vector<std::string> kCreate = {"network-create", "N",    "--cidr-block", "192.168.0.0/24",
+                                          "--network-type", "vlan", "--ip-range",   "192.168.0.10-192.168.0.20"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& extra) {
   args.insert(args.end(), extra.begin(), extra.end());
@@ -191,9 +197,9 @@ TEST_F(NetworksTest, CreateSendsTheMinimalAndTheFullBody) {
             "\n");
   EXPECT_EQ(harness_.Service().Requests().back().Header("Content-Type"), "application/json");
 
-  const RunResult full = harness_.Run(
-      With(kCreate, {"--dns-servers", "1.1.1.1   8.8.8.8", "--gateway", "192.168.0.1", "--ip-range",
-                     "192.168.0.10-192.168.0.20,,192.168.0.30-192.168.0.40,"}));
+  const RunResult full =
+      harness_.Run(With(kCreate, {"--dns-servers", "1.1.1.1   8.8.8.8", "--gateway", "192.168.0.1", "--ip-range",
+                                  "192.168.0.10-192.168.0.20,,192.168.0.30-192.168.0.40,"}));
   EXPECT_EQ(full.exit_code, 0) << full.err;
   EXPECT_EQ(LastBody(),
             R"({"cidr":"192.168.0.0/24","dnsServers":["1.1.1.1","8.8.8.8"],"gateway":"192.168.0.1",)"
@@ -202,9 +208,8 @@ TEST_F(NetworksTest, CreateSendsTheMinimalAndTheFullBody) {
             "\n");
 
   harness_.Run(With(kCreate, {"--ip-range", ",,"}));
-  EXPECT_EQ(LastBody(),
-            R"({"cidr":"192.168.0.0/24","dnsServers":[],"ipAddressRanges":null,"name":"N","type":"vlan"})"
-            "\n");
+  EXPECT_EQ(LastBody(), R"({"cidr":"192.168.0.0/24","dnsServers":[],"ipAddressRanges":null,"name":"N","type":"vlan"})"
+                        "\n");
 }
 
 TEST_F(NetworksTest, CreateTellsAnExistingNetworkFromANewOne) {
@@ -248,7 +253,8 @@ TEST_F(NetworksTest, BadRangesAndMissingFlagsFailBeforeAnyRequest) {
       {{"network-delete", "a", "b"}, "FAILED\nNetwork id is required\n\n"},
       {{"network-update"}, "FAILED\nNetwork id is required\n\n"},
       {{"network-update", "net-1", "--json"}, "FAILED\nPlease pass at least one parameter to update.\n\n"},
-      {{"network-update", "net-1", "--dns-servers", "   "}, "FAILED\nPlease pass at least one parameter to update.\n\n"},
+      {{"network-update", "net-1", "--dns-servers", "   "},
+       "FAILED\nPlease pass at least one parameter to update.\n\n"},
       {{"network-update", "net-1", "--ip-range", "x"}, range},
   };
   for (const auto& c : cases) {
@@ -271,10 +277,9 @@ TEST_F(NetworksTest, UpdateSendsOnlyWhatWasGiven) {
   const RunResult all = harness_.Run({"network-update", "net-1", "--dns-servers", "9.9.9.9  1.1.1.1", "--gateway",
                                       "10.0.0.254", "--ip-range", "10.0.0.2-10.0.0.9", "--json"});
   EXPECT_EQ(all.out, kPrivateJSON);
-  EXPECT_EQ(LastBody(),
-            R"({"dnsServers":["9.9.9.9","1.1.1.1"],"gateway":"10.0.0.254","ipAddressRanges":[)"
-            R"({"endingIPAddress":"10.0.0.9","startingIPAddress":"10.0.0.2"}]})"
-            "\n");
+  EXPECT_EQ(LastBody(), R"({"dnsServers":["9.9.9.9","1.1.1.1"],"gateway":"10.0.0.254","ipAddressRanges":[)"
+                        R"({"endingIPAddress":"10.0.0.9","startingIPAddress":"10.0.0.2"}]})"
+                        "\n");
 
   harness_.Service().Route("PUT", kNetworksPath + "/net-1", Reply::Json(409, "{}"));
   const RunResult conflict = harness_.Run({"network-update", "net-1", "--name", "x"});
@@ -292,7 +297,8 @@ TEST_F(NetworksTest, DeleteSaysOKAndTheResultLine) {
   EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "DELETE " + kNetworksPath + "/net-1"}));
   EXPECT_EQ(LastBody(), "");
 
-  harness_.Service().Route("DELETE", kNetworksPath + "/net-1", Reply::Json(410, R"({"description":"gone","error":"g"})"));
+  harness_.Service().Route("DELETE", kNetworksPath + "/net-1",
+                           Reply::Json(410, R"({"description":"gone","error":"g"})"));
   const RunResult gone = harness_.Run({"network-delete", "net-1"});
   EXPECT_EQ(gone.exit_code, 1);
   EXPECT_EQ(gone.err, "FAILED\nFailed to delete network.\n\n");

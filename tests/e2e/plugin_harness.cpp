@@ -35,10 +35,10 @@ std::string MakeJwt(const std::string& payload_json) {
 std::string LoggedInHostConfig() {
   const std::string token =
       MakeJwt(std::string(R"({"email":")") + kUserEmail + R"(","iam_id":"IBMid-1","account":{"bss":"acc-guid"}})");
-  return std::string("{\n") +                                  //
-         "  \"CloudType\": \"public\",\n" +                     //
-         "  \"Region\": \"us-south\",\n" +                      //
-         "  \"IAMToken\": \"Bearer " + token + "\",\n" +        //
+  return std::string("{\n") +                             //
+         "  \"CloudType\": \"public\",\n" +               //
+         "  \"Region\": \"us-south\",\n" +                //
+         "  \"IAMToken\": \"Bearer " + token + "\",\n" +  //
          "  \"Account\": {\"GUID\": \"acc-guid\", \"Name\": \"Demo Account\", \"Owner\": \"owner-1\"},\n" +
          "  \"SSLDisabled\": true\n" +  //
          "}";

@@ -23,15 +23,16 @@ TEST_F(ShellTest, MetadataAnswerIsOneCompactDocumentWithoutNewline) {
   const RunResult r = harness_.Run({"SendMetadata"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out.rfind(R"({"Name":"wendric-iaas","Aliases":null,"Version":{"Major":0,"Minor":0,"Build":1},)"
-                        R"("MinCliVersion":{"Major":0,"Minor":0,"Build":1},"Namespaces":[{"ParentName":"","Name":"wi",)"
-                        R"("Aliases":null,"Description":"Plug-in for the Veltrom Cloud Wendric Virtual Server Service."}],)"
-                        R"("Commands":[{"Namespace":"wi","Name":"image","Alias":"img","Aliases":null,)"
-                        R"("Description":"View details of an image","Usage":"${COMMAND_NAME} wi image IMAGE_ID [--json]\n\n)"
-                        R"(   IMAGE_ID: The unique identifier of the image","Flags":[{"Name":"json",)"
-                        R"("Description":"Format output in JSON","HasValue":false,"Hidden":false}],"Hidden":false},)",
-                        0),
-            0u)
+  EXPECT_EQ(
+      r.out.rfind(R"({"Name":"wendric-iaas","Aliases":null,"Version":{"Major":0,"Minor":0,"Build":1},)"
+                  R"("MinCliVersion":{"Major":0,"Minor":0,"Build":1},"Namespaces":[{"ParentName":"","Name":"wi",)"
+                  R"("Aliases":null,"Description":"Plug-in for the Veltrom Cloud Wendric Virtual Server Service."}],)"
+                  R"("Commands":[{"Namespace":"wi","Name":"image","Alias":"img","Aliases":null,)"
+                  R"("Description":"View details of an image","Usage":"${COMMAND_NAME} wi image IMAGE_ID [--json]\n\n)"
+                  R"(   IMAGE_ID: The unique identifier of the image","Flags":[{"Name":"json",)"
+                  R"("Description":"Format output in JSON","HasValue":false,"Hidden":false}],"Hidden":false},)",
+                  0),
+      0u)
       << r.out.substr(0, 600);
   EXPECT_NE(r.out.find(R"({"Namespace":"wi","Name":"image-delete","Alias":"imgd","Aliases":null,)"
                        R"("Description":"Delete an image from this account","Usage":"${COMMAND_NAME} wi image-delete )"
@@ -128,8 +129,9 @@ TEST_F(ShellTest, ApplicationFlagsInBothFormsAndUsageErrors) {
 }
 
 TEST_F(ShellTest, CommandHelpWithAndWithoutOptions) {
-  EXPECT_EQ(harness_.Run({"image-delete", "--help"}).out,
-            "NAME:\nimage-delete - Delete an image from this account\n\nUSAGE:\nruziruzidare wi image-delete IMAGE_ID\n\n");
+  EXPECT_EQ(
+      harness_.Run({"image-delete", "--help"}).out,
+      "NAME:\nimage-delete - Delete an image from this account\n\nUSAGE:\nruziruzidare wi image-delete IMAGE_ID\n\n");
   const RunResult r = harness_.Run({"help", "instance-update"});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out,
@@ -191,8 +193,10 @@ TEST_F(ShellTest, PreChecksFailBeforeAnyRequest) {
 }
 
 TEST_F(ShellTest, OneObjectCommandsNeedExactlyOneArgument) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"instance"}, {"instance", "a", "b"}, {"instance-start"}, {"instance-delete", "a", "b"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"instance"},
+                                               {"instance", "a", "b"},
+                                               {"instance-start"},
+                                               {"instance-delete", "a", "b"}}) {
     const RunResult r = harness_.Run(args);
     EXPECT_EQ(r.exit_code, 1) << args[0];
     EXPECT_EQ(r.out, "FAILED\nInstance ID is required\n\n") << args[0];

@@ -77,9 +77,10 @@ class VolumesTest : public testing::Test {
     harness_.Service().Route(method, path, Reply::Json(status, body));
   }
   void RouteList(const std::string& path) {
-    Route("GET", path, 200,
-          R"({"volumes":[{"volumeID":"vol-1","name":"data","href":"h1"},{"volumeID":"vol-9","name":"gone","href":"h9"},)"
-          R"({"volumeID":"vol-2","name":"logs","href":"h2"}]})");
+    Route(
+        "GET", path, 200,
+        R"({"volumes":[{"volumeID":"vol-1","name":"data","href":"h1"},{"volumeID":"vol-9","name":"gone","href":"h9"},)"
+        R"({"volumeID":"vol-2","name":"logs","href":"h2"}]})");
     Route("GET", kVolumesPath + "/vol-1", 200, kData);
     Route("GET", kVolumesPath + "/vol-9", 404, R"({"description":"no such volume","error":"not found"})");
     Route("GET", kVolumesPath + "/vol-2", 200, kLogs);
@@ -95,9 +96,9 @@ TEST_F(VolumesTest, ListReadsEveryVolumeAndSkipsTheOnesThatFail) {
   EXPECT_EQ(r.out, "Listing volumes" + kProgress + "Unable to fetch details for volume vol-9\n" + kHeader + kDataRow +
                        kLogsRow);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kVolumesPath, kTenantRead, "GET " + kVolumesPath + "/vol-1",
-                                              kTenantRead, "GET " + kVolumesPath + "/vol-9", kTenantRead,
-                                              "GET " + kVolumesPath + "/vol-2"}));
+  EXPECT_EQ(Wire(), (std::vector<std::string>{
+                        kTenantRead, "GET " + kVolumesPath, kTenantRead, "GET " + kVolumesPath + "/vol-1", kTenantRead,
+                        "GET " + kVolumesPath + "/vol-9", kTenantRead, "GET " + kVolumesPath + "/vol-2"}));
   for (const auto& request : harness_.Service().Requests()) {
     EXPECT_EQ(request.Header("Authorization"), std::string("Bearer ") + kToken);
     EXPECT_EQ(request.Header("Accept"), "application/json");
@@ -160,7 +161,8 @@ TEST_F(VolumesTest, CreateSendsTheBodyAndShowsTheAcceptedVolume) {
   EXPECT_EQ(operations[0].Header("Content-Type"), "application/json");
   EXPECT_EQ(operations[0].body, "{\"diskType\":\"ssd\",\"name\":\"data\",\"shareable\":false,\"size\":10}\n");
 
-  const RunResult json = harness_.Run({"volume-create", "data", "--type", "standard", "--size", "2.5", "--shareable", "--json"});
+  const RunResult json =
+      harness_.Run({"volume-create", "data", "--type", "standard", "--size", "2.5", "--shareable", "--json"});
   EXPECT_EQ(json.exit_code, 0);
   EXPECT_EQ(json.out, kDataJSON);
   EXPECT_EQ(Operations().back().body,
@@ -184,7 +186,8 @@ TEST_F(VolumesTest, UpdateSendsOnlyWhatWasGiven) {
   for (const Case& c : {
            Case{{"volume-update", "vol-1", "--name", "data"}, R"({"name":"data"})"},
            Case{{"volume-update", "vol-1", "--size", "20", "--shareable"}, R"({"shareable":true,"size":20})"},
-           Case{{"volume-update", "vol-1", "--name", "data", "--shareable=false"}, R"({"name":"data","shareable":false})"},
+           Case{{"volume-update", "vol-1", "--name", "data", "--shareable=false"},
+                R"({"name":"data","shareable":false})"},
        }) {
     const RunResult r = harness_.Run(c.args);
     EXPECT_EQ(r.exit_code, 0) << c.body;
@@ -210,10 +213,10 @@ TEST_F(VolumesTest, DeleteAttachAndDetachSayOKAndTheirResultLines) {
     std::string method;
     std::string out;
   };
-  const std::string attached = "Attaching volume vol-1 to instance vm-1" + kProgress +
-                               "OK\nVolume ID vol-1 is attached to instance vm-1.\n";
-  const std::string detached = "Detaching volume vol-1 from instance vm-1" + kProgress +
-                               "OK\nVolume ID vol-1 is detached from instance vm-1.\n";
+  const std::string attached =
+      "Attaching volume vol-1 to instance vm-1" + kProgress + "OK\nVolume ID vol-1 is attached to instance vm-1.\n";
+  const std::string detached =
+      "Detaching volume vol-1 from instance vm-1" + kProgress + "OK\nVolume ID vol-1 is detached from instance vm-1.\n";
   for (const Case& c : {
            Case{{"volume-attach", "vol-1", "--instance", "vm-1"}, "POST", attached},
            Case{{"volume-attach", "vol-1", "--instance", "vm-1", "--json"}, "POST", attached},
@@ -234,15 +237,17 @@ TEST_F(VolumesTest, DeleteAttachAndDetachSayOKAndTheirResultLines) {
 }
 
 TEST_F(VolumesTest, InstanceVolumesListsTheAttachedVolumes) {
-  Route("GET", kAttached, 200,
-        R"({"volumes":[{"volumeID":"vol-2","name":"logs","href":"h2"},{"volumeID":"vol-1","name":"data","href":"h1"}]})");
+  Route(
+      "GET", kAttached, 200,
+      R"({"volumes":[{"volumeID":"vol-2","name":"logs","href":"h2"},{"volumeID":"vol-1","name":"data","href":"h1"}]})");
   Route("GET", kVolumesPath + "/vol-1", 200, kData);
   Route("GET", kVolumesPath + "/vol-2", 200, kLogs);
   const RunResult r = harness_.Run({"instance-volumes", "vm-1"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "Listing volumes attached to instance vm-1" + kProgress + kHeader + kLogsRow + kDataRow);
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kVolumesPath + "/vol-2",
-                                              kTenantRead, "GET " + kVolumesPath + "/vol-1"}));
+  EXPECT_EQ(Wire(),
+            (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kVolumesPath + "/vol-2",
+                                      kTenantRead, "GET " + kVolumesPath + "/vol-1"}));
 
   Route("GET", kAttached, 200, R"({"volumes":[]})");
   EXPECT_EQ(harness_.Run({"instance-volumes", "vm-1", "--json"}).out, "[]");
@@ -256,8 +261,9 @@ TEST_F(VolumesTest, InstanceVolumesEndsAtTheFirstVolumeItCannotRead) {
   EXPECT_EQ(r.out, "Listing volumes attached to instance vm-1" + kProgress +
                        "FAILED\n[GET /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][404] "
                        "wcloudCloudinstancesVolumesGetNotFound  &{Description:no such volume Error:not found}\n\n");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kVolumesPath + "/vol-1",
-                                              kTenantRead, "GET " + kVolumesPath + "/vol-9"}));
+  EXPECT_EQ(Wire(),
+            (std::vector<std::string>{kTenantRead, "GET " + kAttached, kTenantRead, "GET " + kVolumesPath + "/vol-1",
+                                      kTenantRead, "GET " + kVolumesPath + "/vol-9"}));
 }
 
 TEST_F(VolumesTest, FailuresWriteTheBlockThenTheErrorText) {
@@ -271,41 +277,83 @@ TEST_F(VolumesTest, FailuresWriteTheBlockThenTheErrorText) {
   };
   const std::string error_body = R"({"description":"quota 100% used","error":"denied"})";
   for (const Case& c : {
-           Case{{"volumes"}, "GET", kVolumesPath, 400, "Failed to list volumes.",
+           Case{{"volumes"},
+                "GET",
+                kVolumesPath,
+                400,
+                "Failed to list volumes.",
                 "[GET /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes][400] "
                 "wcloudCloudinstancesVolumesGetallBadRequest  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume", "vol-1"}, "GET", kVolumesPath + "/vol-1", 500, "Failed to show volume.",
+           Case{{"volume", "vol-1"},
+                "GET",
+                kVolumesPath + "/vol-1",
+                500,
+                "Failed to show volume.",
                 "[GET /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][500] "
                 "wcloudCloudinstancesVolumesGetInternalServerError  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume-create", "data", "--type", "ssd", "--size", "1"}, "POST", kVolumesPath, 422,
+           Case{{"volume-create", "data", "--type", "ssd", "--size", "1"},
+                "POST",
+                kVolumesPath,
+                422,
                 "Failed to create volume.",
                 "[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes][422] "
                 "wcloudCloudinstancesVolumesPostUnprocessableEntity  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume-update", "vol-1", "--size", "1"}, "PUT", kVolumesPath + "/vol-1", 400, "Failed to update volume.",
+           Case{{"volume-update", "vol-1", "--size", "1"},
+                "PUT",
+                kVolumesPath + "/vol-1",
+                400,
+                "Failed to update volume.",
                 "[PUT /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][400] "
                 "wcloudCloudinstancesVolumesPutBadRequest  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume-delete", "vol-1"}, "DELETE", kVolumesPath + "/vol-1", 410, "Failed to delete volume.",
+           Case{{"volume-delete", "vol-1"},
+                "DELETE",
+                kVolumesPath + "/vol-1",
+                410,
+                "Failed to delete volume.",
                 "[DELETE /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes/{volume_id}][410] "
                 "wcloudCloudinstancesVolumesDeleteGone  &{Description:quota 100% used Error:denied}\n\n"},
-           Case{{"volume-attach", "vol-1", "--instance", "vm-1"}, "POST", kAttached + "/vol-1", 403,
+           Case{{"volume-attach", "vol-1", "--instance", "vm-1"},
+                "POST",
+                kAttached + "/vol-1",
+                403,
                 "Failed to attach volume.",
                 "[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/wvm-instances/{wvm_instance_id}/volumes/"
                 "{volume_id}][403] wcloudWvminstancesVolumesPostForbidden  &{Description:quota 100% used "
                 "Error:denied}\n\n"},
-           Case{{"volume-detach", "vol-1", "--instance", "vm-1"}, "DELETE", kAttached + "/vol-1", 409,
+           Case{{"volume-detach", "vol-1", "--instance", "vm-1"},
+                "DELETE",
+                kAttached + "/vol-1",
+                409,
                 "Failed to detach volume.",
                 "[DELETE /wcloud/v1/cloud-instances/{cloud_instance_id}/wvm-instances/{wvm_instance_id}/volumes/"
                 "{volume_id}][409] wcloudWvminstancesVolumesDeleteConflict  &{Description:quota 100% used "
                 "Error:denied}\n\n"},
-           Case{{"instance-volumes", "vm-1"}, "GET", kAttached, 404, "Failed to list volumes.",
+           Case{{"instance-volumes", "vm-1"},
+                "GET",
+                kAttached,
+                404,
+                "Failed to list volumes.",
                 "[GET /wcloud/v1/cloud-instances/{cloud_instance_id}/wvm-instances/{wvm_instance_id}/volumes][404] "
                 "wcloudWvminstancesVolumesGetallNotFound  &{Description:quota 100% used Error:denied}\n\n"},
            // Undocumented statuses: a detach answered 200, an attach answered 202, a list answered 401.
-           Case{{"volume-detach", "vol-1", "--instance", "vm-1"}, "DELETE", kAttached + "/vol-1", 200,
-                "Failed to detach volume.", "unknown error (status 200): "},
-           Case{{"volume-attach", "vol-1", "--instance", "vm-1"}, "POST", kAttached + "/vol-1", 202,
-                "Failed to attach volume.", "unknown error (status 202): "},
-           Case{{"volumes", "--json"}, "GET", kVolumesPath, 401, "Failed to list volumes.", "unknown error (status 401): "},
+           Case{{"volume-detach", "vol-1", "--instance", "vm-1"},
+                "DELETE",
+                kAttached + "/vol-1",
+                200,
+                "Failed to detach volume.",
+                "unknown error (status 200): "},
+           Case{{"volume-attach", "vol-1", "--instance", "vm-1"},
+                "POST",
+                kAttached + "/vol-1",
+                202,
+                "Failed to attach volume.",
+                "unknown error (status 202): "},
+           Case{{"volumes", "--json"},
+                "GET",
+                kVolumesPath,
+                401,
+                "Failed to list volumes.",
+                "unknown error (status 401): "},
        }) {
     Route(c.method, c.path, c.status, error_body);
     const RunResult r = harness_.Run(c.args);

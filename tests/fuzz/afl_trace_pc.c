@@ -27,8 +27,11 @@ void __sanitizer_cov_trace_pc(void) {
 // trace-cmp calls. AFL++'s run-time object records the integer comparisons
 // for CmpLog; these weak stand-ins let instrumented libraries link without it.
 // GCC also reports floating-point comparisons, which AFL++ does not take.
-#define WI_IGNORED_CMP(name, type) \
-  __attribute__((weak)) void name(type a, type b) { (void)a; (void)b; }
+#define WI_IGNORED_CMP(name, type)                  \
+  __attribute__((weak)) void name(type a, type b) { \
+    (void)a;                                        \
+    (void)b;                                        \
+  }
 WI_IGNORED_CMP(__sanitizer_cov_trace_cmp1, uint8_t)
 WI_IGNORED_CMP(__sanitizer_cov_trace_cmp2, uint16_t)
 WI_IGNORED_CMP(__sanitizer_cov_trace_cmp4, uint32_t)

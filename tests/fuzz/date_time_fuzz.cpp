@@ -45,9 +45,9 @@ void CheckAcceptedDateTime(std::string_view text) {
   CheckAcceptedDate(text.substr(0, 10));
   WI_FUZZ_CHECK(text[10] == 'T' || text[10] == 't', "date and time are joined by T");
   WI_FUZZ_CHECK(text[13] == ':' && text[16] == ':', "the time is hh:mm:ss");
-  WI_FUZZ_CHECK(Number(text.substr(11, 2)) <= 23 && Number(text.substr(14, 2)) <= 59 &&
-                    Number(text.substr(17, 2)) <= 59,
-                "the time of day is in range");
+  WI_FUZZ_CHECK(
+      Number(text.substr(11, 2)) <= 23 && Number(text.substr(14, 2)) <= 59 && Number(text.substr(17, 2)) <= 59,
+      "the time of day is in range");
   const char last = text.back();
   WI_FUZZ_CHECK(last == 'Z' || last == 'z' || AllDigits(text.substr(text.size() - 2)), "the text ends in a zone");
 }

@@ -7,18 +7,16 @@
 #include <cstdlib>
 #include <string_view>
 
-#define WI_FUZZ_CHECK(condition, message)                                              \
-  do {                                                                                 \
-    if (!(condition)) {                                                                \
-      std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n  %s\n", __FILE__, __LINE__, \
-                   #condition, message);                                               \
-      std::abort();                                                                    \
-    }                                                                                  \
+#define WI_FUZZ_CHECK(condition, message)                                                                    \
+  do {                                                                                                       \
+    if (!(condition)) {                                                                                      \
+      std::fprintf(stderr, "%s:%d: fuzz check failed: %s\n  %s\n", __FILE__, __LINE__, #condition, message); \
+      std::abort();                                                                                          \
+    }                                                                                                        \
   } while (false)
 
 // Like WI_FUZZ_CHECK(a == b, message) for texts, and shows both texts.
-#define WI_FUZZ_CHECK_SAME_TEXT(a, b, message) \
-  ::wi_fuzz::CheckSameText((a), (b), #a, #b, message, __FILE__, __LINE__)
+#define WI_FUZZ_CHECK_SAME_TEXT(a, b, message) ::wi_fuzz::CheckSameText((a), (b), #a, #b, message, __FILE__, __LINE__)
 
 namespace wi_fuzz {
 

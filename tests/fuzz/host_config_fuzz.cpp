@@ -185,8 +185,7 @@ class EmptyRecord final : public wi::sdk::ostrix::configuration::Persistor {
 std::shared_ptr<core_config::ReadWriter> OpenHost(const Folder& folder, Errors& errors) {
   return core_config::NewCoreConfigFromPersistor(
       std::make_shared<EmptyRecord>(),
-      std::make_shared<wi::sdk::ostrix::configuration::DiskPersistor>(folder.HostFile().string()),
-      errors.Callback());
+      std::make_shared<wi::sdk::ostrix::configuration::DiskPersistor>(folder.HostFile().string()), errors.Callback());
 }
 
 // A configuration whose Cloud Foundry record is read from the file.

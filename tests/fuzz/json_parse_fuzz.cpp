@@ -18,8 +18,8 @@
 #include "platform/json/reader.h"
 #include "platform/json/value.h"
 #include "platform/json/writer.h"
-#include "tests/fuzz/fuzz_check.h"
 #include "tests/differential/json_reference.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ std::size_t CheckEveryPart(const json::Value& root) {
           pending.emplace_back(&member.second, depth + 1);
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return deepest;

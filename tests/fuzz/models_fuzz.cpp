@@ -15,8 +15,8 @@
 
 #include "client/operation/decode_target.h"
 #include "client/operation/payload.h"
-#include "models/allowed_values.h"
 #include "models/all_models.h"
+#include "models/allowed_values.h"
 #include "models/model.h"
 #include "platform/json/reader.h"
 #include "platform/json/writer.h"
@@ -48,8 +48,7 @@ void CheckWritesBack(const M& m) {
   M again{};
   const wi::error err = models::ReadJSON(again, *parsed);
   WI_FUZZ_CHECK(err == nullptr, "a written model reads back");
-  WI_FUZZ_CHECK_SAME_TEXT(Written(again), text,
-                          "a written model reads back to the same model");
+  WI_FUZZ_CHECK_SAME_TEXT(Written(again), text, "a written model reads back to the same model");
 }
 
 template <class M>
@@ -84,8 +83,7 @@ void CheckBinary(std::string_view bytes) {
   WI_FUZZ_CHECK(models::UnmarshalBinary(again, *after) == nullptr, "a binary form reads back");
   const auto again_bytes = models::MarshalBinary(again);
   WI_FUZZ_CHECK(again_bytes.has_value(), "a model writes its binary form");
-  WI_FUZZ_CHECK_SAME_TEXT(*again_bytes, *after,
-                          "a binary form reads back to the same model");
+  WI_FUZZ_CHECK_SAME_TEXT(*again_bytes, *after, "a binary form reads back to the same model");
 }
 
 void CheckAll(std::string_view bytes) {

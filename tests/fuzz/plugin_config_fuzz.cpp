@@ -137,8 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WI_FUZZ_CHECK(reloaded.config->GetBool("fuzz-added").first, "the change was saved");
   for (const auto& [key, text] : before) {
     if (key == "fuzz-added") continue;
-    WI_FUZZ_CHECK_SAME_TEXT(after[key], text,
-                            "a saved file keeps every value");
+    WI_FUZZ_CHECK_SAME_TEXT(after[key], text, "a saved file keeps every value");
   }
   return 0;
 }

@@ -291,8 +291,10 @@ Options ParseOptions(int argc, char** argv) {
     }
   }
   if (options.paths.empty()) {
-    std::fprintf(stderr, "usage: %s [--mutations=N] [--max-seconds=T] [--seed=S] [--max-len=L] [--dict=FILE] [--only=K] PATH...\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s [--mutations=N] [--max-seconds=T] [--seed=S] [--max-len=L] [--dict=FILE] [--only=K] PATH...\n",
+        argv[0]);
     std::exit(2);
   }
   return options;

@@ -9,10 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "client/w_cloud_images/wcloud_cloudinstances_images_delete_responses.h"
-#include "client/w_cloud_images/wcloud_cloudinstances_images_get_responses.h"
-#include "client/w_cloud_images/wcloud_cloudinstances_images_getall_responses.h"
-#include "client/w_cloud_images/wcloud_cloudinstances_images_post_responses.h"
 #include "client/api_description/service_broker_api_document_responses.h"
 #include "client/authentication/service_broker_auth_info_token_responses.h"
 #include "client/authentication/service_broker_auth_login_responses.h"
@@ -30,6 +26,10 @@
 #include "client/service_instances/service_instance_last_operation_get_responses.h"
 #include "client/service_instances/service_instance_provision_responses.h"
 #include "client/service_instances/service_instance_update_responses.h"
+#include "client/w_cloud_images/wcloud_cloudinstances_images_delete_responses.h"
+#include "client/w_cloud_images/wcloud_cloudinstances_images_get_responses.h"
+#include "client/w_cloud_images/wcloud_cloudinstances_images_getall_responses.h"
+#include "client/w_cloud_images/wcloud_cloudinstances_images_post_responses.h"
 #include "client/w_cloud_instances/wcloud_cloudinstances_get_responses.h"
 #include "client/w_cloud_instances/wcloud_cloudinstances_post_responses.h"
 #include "client/w_cloud_networks/wcloud_networks_delete_responses.h"

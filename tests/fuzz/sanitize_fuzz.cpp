@@ -58,8 +58,8 @@ bool AuthorizationValue(std::string_view line, std::string_view& value) {
 
 bool MayHoldSecret(std::string_view text) {
   const std::string lower = wi::platform::text::ascii::Lower(text);
-  for (std::string_view word : {"authorization", "x-auth", "password", "token", "apikey", "passcode", "set-cookie",
-                                 "www-authenticate"}) {
+  for (std::string_view word :
+       {"authorization", "x-auth", "password", "token", "apikey", "passcode", "set-cookie", "www-authenticate"}) {
     if (lower.find(word) != std::string::npos) return true;
   }
   // An escaped key may name a secret without spelling its word: "\u0074oken",
@@ -129,8 +129,8 @@ void CheckSecrets(std::string_view bytes) {
   const std::string marker(mask::kPrivateDataHidden);
   // A header value runs to the end of its line.
   const std::string header_secret = Secret(bytes, "\n");
-  for (const char* name : {"Authorization", "X-Auth-Refresh-Token", "Proxy-Authorization", "Set-Cookie",
-                           "Www-Authenticate"}) {
+  for (const char* name :
+       {"Authorization", "X-Auth-Refresh-Token", "Proxy-Authorization", "Set-Cookie", "Www-Authenticate"}) {
     const std::string line = std::string(name) + ": ";
     CheckHidden("HTTP/1.1 200 OK\r\n" + line + "Bearer ", header_secret, "\r\nAccept: */*\r\n\r\n",
                 "HTTP/1.1 200 OK\r\n" + line + marker + "\nAccept: */*\r\n\r\n", name);
@@ -143,7 +143,8 @@ void CheckSecrets(std::string_view bytes) {
   const std::string json_secret = JsonEscaped(Secret(bytes, ""));
   const std::string head = "HTTP/1.1 200 OK\r\n\r\n{\"user\": \"u\", ";
   const std::string tail = "\", \"scope\": \"all\"}";
-  CheckHidden(head + "\"password\": \"", json_secret, tail, head + "\"password\":\"" + marker + tail, "a JSON password");
+  CheckHidden(head + "\"password\": \"", json_secret, tail, head + "\"password\":\"" + marker + tail,
+              "a JSON password");
   CheckHidden(head + "\"access_token\" : \"", json_secret, tail, head + "\"access_token\":\"" + marker + tail,
               "a JSON value after a blank and a colon");
   CheckHidden(head + "\"\\u0074oken\": \"", json_secret, tail, head + "\"\\u0074oken\": \"" + marker + tail,

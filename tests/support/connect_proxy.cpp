@@ -145,9 +145,7 @@ struct ConnectProxy::State {
   }
 };
 
-ConnectProxy::ConnectProxy(int target_port) : state_(std::make_unique<State>()) {
-  state_->target_port = target_port;
-}
+ConnectProxy::ConnectProxy(int target_port) : state_(std::make_unique<State>()) { state_->target_port = target_port; }
 
 ConnectProxy::~ConnectProxy() { Stop(); }
 

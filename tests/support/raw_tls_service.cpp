@@ -177,12 +177,13 @@ error RawTlsService::Start() {
   // A client that stops reading mid-reply must not end the test process.
   signal(SIGPIPE, SIG_IGN);
   state_->folder.emplace();
-  auto files = WriteSelfSignedCertificate(state_->folder->Path(), state_->options.host_names,
-                                          state_->options.alt_names);
+  auto files =
+      WriteSelfSignedCertificate(state_->folder->Path(), state_->options.host_names, state_->options.alt_names);
   if (!files) return files.error();
   state_->certificate = *files;
   state_->ctx.reset(SSL_CTX_new(TLS_server_method()));
-  if (!state_->ctx || SSL_CTX_use_certificate_file(state_->ctx.get(), files->certificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
+  if (!state_->ctx ||
+      SSL_CTX_use_certificate_file(state_->ctx.get(), files->certificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
       SSL_CTX_use_PrivateKey_file(state_->ctx.get(), files->private_key.c_str(), SSL_FILETYPE_PEM) != 1) {
     return errors::New("raw TLS service: the TLS set-up failed");
   }

@@ -49,8 +49,8 @@ Result<CertificateFiles> WriteSelfSignedCertificate(const std::filesystem::path&
   X509_set_pubkey(cert.get(), key.get());
   X509_NAME* name = X509_get_subject_name(cert.get());
   const std::string common_name = dns_names.empty() ? std::string("localhost") : dns_names.front();
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name.c_str()),
-                             -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name.c_str()), -1,
+                             -1, 0);
   X509_set_issuer_name(cert.get(), name);
   std::string alt_name_list = "IP:127.0.0.1";
   for (const auto& dns : dns_names) alt_name_list += ",DNS:" + dns;

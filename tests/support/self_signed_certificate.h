@@ -20,7 +20,6 @@ struct CertificateFiles {
 // alt_names the certificate has no subjectAltName and names only the first
 // DNS name, in its common name (as old certificates did).
 Result<CertificateFiles> WriteSelfSignedCertificate(const std::filesystem::path& folder,
-                                                    const std::vector<std::string>& dns_names,
-                                                    bool alt_names = true);
+                                                    const std::vector<std::string>& dns_names, bool alt_names = true);
 
 }  // namespace wi::tests::support

@@ -107,8 +107,7 @@ struct TestService::State {
   std::condition_variable stopping_changed;
   bool stopping = false;
   std::map<std::pair<std::string, std::string>, Reply> routes;
-  Reply default_reply =
-      Reply::Json(404, R"({"description":"no route for this request","error":"not found"})");
+  Reply default_reply = Reply::Json(404, R"({"description":"no route for this request","error":"not found"})");
   std::vector<RecordedRequest> requests;
 
   void Handle(const httplib::Request& req, httplib::Response& res) {
@@ -158,9 +157,7 @@ struct TestService::State {
 
 TestService::TestService() : TestService(Options{}) {}
 
-TestService::TestService(Options options) : state_(std::make_unique<State>()) {
-  state_->options = std::move(options);
-}
+TestService::TestService(Options options) : state_(std::make_unique<State>()) { state_->options = std::move(options); }
 
 TestService::~TestService() { Stop(); }
 

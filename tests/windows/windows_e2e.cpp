@@ -7,6 +7,7 @@
 // Run by scripts/test-windows.sh, which gives the programs and wine through
 // WI_BINARY_DIR, WI_WINDOWS_PROGRAM, WI_WINE and WINEPREFIX.
 
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -17,8 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/e2e/plugin_harness.h"
 
@@ -141,8 +140,8 @@ TEST_F(WindowsProgramTest, ApplicationAndCommandHelp) {
 }
 
 TEST_F(WindowsProgramTest, InstancesTableAndJson) {
-  harness_.Service().Route("GET", kBase,
-                           Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1","serverName":"web","href":"h1"}]})"));
+  harness_.Service().Route(
+      "GET", kBase, Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1","serverName":"web","href":"h1"}]})"));
   harness_.Service().Route(
       "GET", kBase + "/vm-1",
       Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web","processors":0.5,"memory":4,"procType":"shared",)"
@@ -173,8 +172,8 @@ TEST_F(WindowsProgramTest, NotLoggedInFails) {
 
 TEST_F(WindowsProgramTest, LocaleFromTheWindowsUserLocale) {
   // wine takes the Windows user locale from LC_ALL; the Linux program reads LANG.
-  const RunResult r = RunBoth({"help", "instances"}, {{"LANG", "de_DE.UTF-8"}},
-                              {{"LANG", "C"}, {"LC_ALL", "de_DE.UTF-8"}});
+  const RunResult r =
+      RunBoth({"help", "instances"}, {{"LANG", "de_DE.UTF-8"}}, {{"LANG", "C"}, {"LC_ALL", "de_DE.UTF-8"}});
   EXPECT_EQ(r.out.rfind("NAME:\ninstances - Alle Serverinstanzen auflisten\n", 0), 0u) << r.out;
   const RunResult english = RunWindows({"help", "instances"}, {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "en_US.UTF-8"}});
   EXPECT_EQ(english.out.rfind("NAME:\ninstances - List all server instances\n", 0), 0u)

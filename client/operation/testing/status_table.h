@@ -43,9 +43,9 @@ std::string Outcome(const std::tuple<std::shared_ptr<A>, std::shared_ptr<B>, err
 
 struct StatusTable {
   const char* method;
-  std::string path;     // the request's path on the wire
-  std::string pattern;  // the operation's path pattern, as the reply texts give it
-  std::string operation;  // the operation name of the reply texts ("wcloudWvminstancesGet")
+  std::string path;                                   // the request's path on the wire
+  std::string pattern;                                // the operation's path pattern, as the reply texts give it
+  std::string operation;                              // the operation name of the reply texts ("wcloudWvminstancesGet")
   std::vector<std::pair<int, const char*>> statuses;  // each documented status and its record's suffix
   std::function<std::string()> call;
 };

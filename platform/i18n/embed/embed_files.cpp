@@ -121,9 +121,8 @@ std::optional<std::size_t> WritePrepared(std::ostringstream& cpp, const std::str
   if (!messages) return std::nullopt;
   const std::map<std::string, std::string> final_texts = wi::platform::i18n::FinalTexts(*messages);
   std::vector<std::pair<std::string, std::string>> sorted(final_texts.begin(), final_texts.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-    return wi::platform::i18n::PreparedIdBefore(a.first, b.first);
-  });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return wi::platform::i18n::PreparedIdBefore(a.first, b.first); });
   std::string text;
   std::ostringstream entries;
   for (const auto& [id, translation] : sorted) {
@@ -152,7 +151,7 @@ int main(int argc, char** argv) {
       << "#include " << CppString(header) << "\n\n"
       << "#include <string_view>\n\n"
       << "namespace " << ns << " {\n\n";
-  std::vector<std::pair<std::string, std::string>> table;     // store path, loader name
+  std::vector<std::pair<std::string, std::string>> table;  // store path, loader name
   struct Prepared {
     std::string path, fn;
     std::size_t count;

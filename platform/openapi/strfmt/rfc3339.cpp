@@ -50,8 +50,8 @@ bool IsDateTime(std::string_view text) {
   // The offset is two digits of hours, without a range of their own, and two
   // of minutes, as date-time values read and write them.
   int zone_hour = 0, zone_minute = 0;
-  return zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && Digits(zone, 1, 2, zone_hour) &&
-         zone[3] == ':' && Digits(zone, 4, 2, zone_minute) && zone_minute <= 59;
+  return zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && Digits(zone, 1, 2, zone_hour) && zone[3] == ':' &&
+         Digits(zone, 4, 2, zone_minute) && zone_minute <= 59;
 }
 
 }  // namespace wi::platform::openapi::strfmt

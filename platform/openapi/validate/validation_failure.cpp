@@ -30,10 +30,10 @@ error EnumFail(std::string_view name, std::string_view in, std::string_view valu
 }
 
 error InvalidType(std::string_view name, std::string_view in, std::string_view format, std::string_view value) {
-  return std::make_shared<ValidationFailure>(
-      kInvalidTypeCode, std::string(name), std::string(in), std::string(value), std::vector<std::string>{},
-      std::string(name) + " in " + std::string(in) + " must be of type " + std::string(format) + ": " +
-          text::format::Quote(value));
+  return std::make_shared<ValidationFailure>(kInvalidTypeCode, std::string(name), std::string(in), std::string(value),
+                                             std::vector<std::string>{},
+                                             std::string(name) + " in " + std::string(in) + " must be of type " +
+                                                 std::string(format) + ": " + text::format::Quote(value));
 }
 
 error InvalidTypeName(std::string_view format, std::string_view in) {

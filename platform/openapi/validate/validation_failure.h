@@ -78,8 +78,7 @@ error InvalidType(std::string_view name, std::string_view in, std::string_view f
 error InvalidTypeName(std::string_view format, std::string_view in);
 
 // Checks value against allowed (exact, byte for byte); null when it is one of them.
-error Enum(std::string_view name, std::string_view in, std::string_view value,
-           const std::vector<std::string>& allowed);
+error Enum(std::string_view name, std::string_view in, std::string_view value, const std::vector<std::string>& allowed);
 
 // Checks value against the named format of formats; null when it passes.
 error FormatOf(std::string_view name, std::string_view in, std::string_view format, std::string_view value,

@@ -19,8 +19,8 @@ TEST(AsciiTest, EqualFold) {
     const char* b;
     bool equal;
   } cases[] = {
-      {"TRUE", "true", true}, {"True", "tRUE", true}, {"", "", true},
-      {"true", "trUe ", false}, {"@", "`", false},  {"\xc3\x89", "\xc3\xa9", false},
+      {"TRUE", "true", true},   {"True", "tRUE", true}, {"", "", true},
+      {"true", "trUe ", false}, {"@", "`", false},      {"\xc3\x89", "\xc3\xa9", false},
   };
   for (const auto& c : cases) EXPECT_EQ(EqualFold(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }

@@ -18,9 +18,9 @@ TEST(QuoteTest, GoQuotedStringEscapes) {
       {"\a\b\f\n\r\t\v", R"("\a\b\f\n\r\t\v")"},
       {std::string("\x00\x1f\x7f", 3), R"("\x00\x1f\x7f")"},
       {"caf\xC3\xA9 \xE2\x82\xAC", "\"caf\xC3\xA9 \xE2\x82\xAC\""},
-      {"\xC2\xA0", R"("\u00a0")"},                  // no-break space is not printable
+      {"\xC2\xA0", R"("\u00a0")"},  // no-break space is not printable
       {"\xE2\x80\xA8", R"("\u2028")"},
-      {"\xF3\xA0\x80\x81", R"("\U000e0001")"},      // format character
+      {"\xF3\xA0\x80\x81", R"("\U000e0001")"},  // format character
       {"bad\xFF\xC3", R"("bad\xff\xc3")"},
       {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
   };
@@ -39,10 +39,21 @@ TEST(FloatTest, ShortestGoVerbV) {
     double in;
     const char* out;
   } cases[] = {
-      {4, "4"},           {0.5, "0.5"},         {2.25, "2.25"},     {100000, "100000"},
-      {1e6, "1e+06"},     {123456789, "1.23456789e+08"},           {0.0001, "0.0001"},
-      {0.00001, "1e-05"}, {1.5e-7, "1.5e-07"},  {1e21, "1e+21"},    {1e100, "1e+100"},
-      {-0.25, "-0.25"},   {0, "0"},             {-0.0, "-0"},       {0.1, "0.1"},
+      {4, "4"},
+      {0.5, "0.5"},
+      {2.25, "2.25"},
+      {100000, "100000"},
+      {1e6, "1e+06"},
+      {123456789, "1.23456789e+08"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {1.5e-7, "1.5e-07"},
+      {1e21, "1e+21"},
+      {1e100, "1e+100"},
+      {-0.25, "-0.25"},
+      {0, "0"},
+      {-0.0, "-0"},
+      {0.1, "0.1"},
       {std::numeric_limits<double>::infinity(), "+Inf"},
       {-std::numeric_limits<double>::infinity(), "-Inf"},
       {std::numeric_limits<double>::quiet_NaN(), "NaN"},

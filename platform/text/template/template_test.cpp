@@ -95,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"empty_action", "{{ }}", "template: help:1: missing value for command"},
         ErrorCase{"if_without_value", "{{if}}x{{end}}", "template: help:1: missing value for if"},
         ErrorCase{"bad_path", "{{.Name..X}}", "template: help:1: bad field path \".Name..X\""},
-        ErrorCase{"field_of_text", "line\n  {{.Name.Length}}",
-                  "template: help:2:5: executing \"help\" at <.Name.Length>: can't evaluate field Length in type string"},
+        ErrorCase{
+            "field_of_text", "line\n  {{.Name.Length}}",
+            "template: help:2:5: executing \"help\" at <.Name.Length>: can't evaluate field Length in type string"},
         ErrorCase{"range_over_text", "{{range .Name}}x{{end}}",
                   "template: help:1:9: executing \"help\" at <.Name>: range can't iterate over image"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -132,10 +133,10 @@ TEST(ValueTest, PrintsNestedMissingAsNil) {
 
 TEST(FormatDecimalTest, MatchesGoPercentV) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"},           {4, "4"},          {0.5, "0.5"},        {0.25, "0.25"},
-      {-2.5, "-2.5"},     {123456, "123456"}, {1e6, "1e+06"},     {1234567, "1.234567e+06"},
-      {0.0001, "0.0001"}, {0.00001, "1e-05"}, {1e21, "1e+21"},    {1.5e-300, "1.5e-300"},
-      {0.1, "0.1"},       {100, "100"},      {-0.0, "-0"},
+      {0, "0"},           {4, "4"},           {0.5, "0.5"},    {0.25, "0.25"},
+      {-2.5, "-2.5"},     {123456, "123456"}, {1e6, "1e+06"},  {1234567, "1.234567e+06"},
+      {0.0001, "0.0001"}, {0.00001, "1e-05"}, {1e21, "1e+21"}, {1.5e-300, "1.5e-300"},
+      {0.1, "0.1"},       {100, "100"},       {-0.0, "-0"},
   };
   for (const auto& [d, want] : cases) EXPECT_EQ(FormatDecimal(d), want) << d;
   EXPECT_EQ(FormatDecimal(1.0 / 0.0), "+Inf");
@@ -151,8 +152,8 @@ namespace {
 // Random sources built from template pieces either fail to parse, fail to
 // run, or render; none may crash or loop.
 TEST(TemplateTest, RandomSourcesNeverCrash) {
-  const char* pieces[] = {"{{", "}}", "{{- ", " -}}", ".", ".Name", ".Aliases", ".Nope.X", "range ", "with ",
-                          "if ", "else", "end", " ", "\n", "text", "-", "{", "}", "join"};
+  const char* pieces[] = {"{{",  "}}",   "{{- ", " -}}", ".",  ".Name", ".Aliases", ".Nope.X", "range ", "with ",
+                          "if ", "else", "end",  " ",    "\n", "text",  "-",        "{",       "}",      "join"};
   unsigned state = 777;
   auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7fff; };
   int rendered = 0;

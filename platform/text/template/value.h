@@ -16,7 +16,7 @@ class Value {
   enum class Kind { Missing, String, Bool, Integer, Decimal, List, Map };
   using Entry = std::pair<std::string, Value>;
 
-  Value() = default;  // missing
+  Value() = default;        // missing
   Value(std::string text);  // NOLINT: texts are the common case, so they convert implicitly
   Value(const char* text);  // NOLINT
 

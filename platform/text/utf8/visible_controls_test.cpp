@@ -16,9 +16,13 @@ TEST(VisibleControls, EscapesControlsAndKeepsTheRest) {
       {"cr\rback\bnul", "cr\\x0dback\\x08nul"},
       {std::string("a\0b", 3), "a\\x00b"},
       {"del\x7f", "del\\x7f"},
-      {"\xc2\x9b" "31m C1 CSI", "\\u009b31m C1 CSI"},
+      {"\xc2\x9b"
+       "31m C1 CSI",
+       "\\u009b31m C1 CSI"},
       {"\xc2\x85 next line", "\\u0085 next line"},
-      {"\x9b" "31m raw byte", "\\x9b31m raw byte"},
+      {"\x9b"
+       "31m raw byte",
+       "\\x9b31m raw byte"},
       {"Grüße, 東京 \xc2\xa0nbsp", "Grüße, 東京 \xc2\xa0nbsp"},
   };
   for (const auto& c : cases) EXPECT_EQ(VisibleControls(c.in), c.out) << c.in;

@@ -19,7 +19,9 @@ TEST(WhiteSpaceTest, UnicodeWhiteSpaceSplitsAndTrims) {
       {"\u00A0\u3000 \u2028", {}, ""},
       {"a\u3000b", {"a", "b"}, "a\u3000b"},
       {"\u00A0net-1\u00A0\u00A0net-2\u2029", {"net-1", "net-2"}, "net-1\u00A0\u00A0net-2"},
-      {"\u0085x\u1680y\u2000z\u200Aw\u202Fv\u205Fu", {"x", "y", "z", "w", "v", "u"}, "x\u1680y\u2000z\u200Aw\u202Fv\u205Fu"},
+      {"\u0085x\u1680y\u2000z\u200Aw\u202Fv\u205Fu",
+       {"x", "y", "z", "w", "v", "u"},
+       "x\u1680y\u2000z\u200Aw\u202Fv\u205Fu"},
       // Not white space: zero-width space, zero-width no-break space, invalid bytes.
       {"a\u200Bb\uFEFFc", {"a\u200Bb\uFEFFc"}, "a\u200Bb\uFEFFc"},
       {" \xC2 \xA0 ", {"\xC2", "\xA0"}, "\xC2 \xA0"},

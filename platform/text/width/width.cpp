@@ -13,10 +13,8 @@ int CodePointWidth(char32_t code_point) {
     case UTF8PROC_CATEGORY_CN:
     case UTF8PROC_CATEGORY_MN:
     case UTF8PROC_CATEGORY_MC:
-    case UTF8PROC_CATEGORY_ME:
-      return 0;
-    default:
-      break;
+    case UTF8PROC_CATEGORY_ME: return 0;
+    default: break;
   }
   // The regional-indicator symbols have emoji presentation, which this
   // utf8proc's width table does not give them.

@@ -109,8 +109,8 @@ error Instances::List(const ParsedCommandLine& command_line) {
       .id_placeholder = "InstanceID",
       .read_ids = [this]() -> Result<std::vector<std::optional<std::string>>> {
         auto params = utils::OnCloudInstance<ops::WcloudWvminstancesGetallParams>(Context);
-        auto reply = Client.WCloudWVMInstances->WcloudWvminstancesGetall(std::move(params),
-                                                                          utils::Authorization(Context));
+        auto reply =
+            Client.WCloudWVMInstances->WcloudWvminstancesGetall(std::move(params), utils::Authorization(Context));
         if (!reply) return platform::errors::Fail(reply.error());
         return utils::ReferenceIds(utils::PayloadOf(*reply).WvmInstances, &models::WVMInstanceReference::WvmInstanceID);
       },
@@ -129,9 +129,9 @@ error Instances::List(const ParsedCommandLine& command_line) {
 error Instances::Get(const ParsedCommandLine& command_line) {
   auto id = utils::RequireOneArgument(command_line, kIDRequired, UI);
   if (!id) return id.error();
-  utils::SayProgressUnlessJSON(*this, command_line,
-                               "Getting instance {{.InstanceID}} under account {{.AccountName}} as user {{.Username}}...",
-                               {{"InstanceID", Entity(*id)}});
+  utils::SayProgressUnlessJSON(
+      *this, command_line, "Getting instance {{.InstanceID}} under account {{.AccountName}} as user {{.Username}}...",
+      {{"InstanceID", Entity(*id)}});
   auto params = utils::OnCloudInstance<ops::WcloudWvminstancesGetParams>(Context).WithWvmInstanceID(*id);
   auto reply = Client.WCloudWVMInstances->WcloudWvminstancesGet(std::move(params), utils::Authorization(Context));
   return utils::FinishWithObject(*this, command_line, reply,
@@ -143,8 +143,7 @@ error Instances::Create(const ParsedCommandLine& command_line) {
   if (!name) return name.error();
   CreateOptions options = CreateOptions::Read(command_line);
   if (!options.HasRequired()) {
-    return utils::FailWithError(
-        T("image-id, memory, network-id, processors, and processor-type are required."), UI);
+    return utils::FailWithError(T("image-id, memory, network-id, processors, and processor-type are required."), UI);
   }
   models::WVMInstanceCreate body;
   body.ServerName = *name;
@@ -158,15 +157,17 @@ error Instances::Create(const ParsedCommandLine& command_line) {
   body.SysType = options.sys_type.empty() ? std::string("any") : std::move(options.sys_type);
 
   utils::SayProgressUnlessJSON(
-      *this, command_line, "Creating instance {{.InstanceName}} under account {{.AccountName}} as user {{.Username}}...",
+      *this, command_line,
+      "Creating instance {{.InstanceName}} under account {{.AccountName}} as user {{.Username}}...",
       {{"InstanceName", Entity(*name)}});
   auto params = utils::OnCloudInstance<ops::WcloudWvminstancesPostParams>(Context).WithBody(std::move(body));
   const std::string instance_name = *name;
   const utils::CreateFlow<models::WVMInstance> flow{
       .exists_line =
           [&instance_name](const models::WVMInstance& instance) {
-            return T("Instance {{.InstanceName}} already exists, created on {{.CreationDate}}.",
-                     {{"InstanceName", Entity(instance_name)}, {"CreationDate", Entity(DateText(instance.CreationDate))}});
+            return T(
+                "Instance {{.InstanceName}} already exists, created on {{.CreationDate}}.",
+                {{"InstanceName", Entity(instance_name)}, {"CreationDate", Entity(DateText(instance.CreationDate))}});
           },
       .created_line =
           [&instance_name](const models::WVMInstance&) {
@@ -175,8 +176,9 @@ error Instances::Create(const ParsedCommandLine& command_line) {
       .nothing_id = "Instance creation failure, no instance returned",
       .print = [this](const models::WVMInstance& instance) { printInstance(instance); },
   };
-  return flow.Finish(*this, command_line,
-                     Client.WCloudWVMInstances->WcloudWvminstancesPost(std::move(params), utils::Authorization(Context)));
+  return flow.Finish(
+      *this, command_line,
+      Client.WCloudWVMInstances->WcloudWvminstancesPost(std::move(params), utils::Authorization(Context)));
 }
 
 error Instances::Delete(const ParsedCommandLine& command_line) {
@@ -202,9 +204,9 @@ error Instances::Set(const ParsedCommandLine& command_line) {
   if (body.Memory == 0 && body.ServerName.empty() && body.Processors == 0 && body.ProcType.empty()) {
     return utils::FailWithError(T("Please pass at least one parameter to update."), UI);
   }
-  utils::SayProgressUnlessJSON(*this, command_line,
-                               "Updating instance {{.InstanceID}} under account {{.AccountName}} as user {{.Username}}...",
-                               {{"InstanceID", Entity(*id)}});
+  utils::SayProgressUnlessJSON(
+      *this, command_line, "Updating instance {{.InstanceID}} under account {{.AccountName}} as user {{.Username}}...",
+      {{"InstanceID", Entity(*id)}});
   auto params = utils::OnCloudInstance<ops::WcloudWvminstancesPutParams>(Context).WithWvmInstanceID(*id).WithBody(
       std::move(body));
   auto reply = Client.WCloudWVMInstances->WcloudWvminstancesPut(std::move(params), utils::Authorization(Context));
@@ -226,9 +228,11 @@ error Instances::instanceAction(std::string_view action, const ParsedCommandLine
       "Performing action {{.ActionName}} for instance {{.InstanceID}} under account {{.AccountName}} as user "
       "{{.Username}}...",
       {{"ActionName", Entity(action)}, {"InstanceID", Entity(*id)}});
-  auto params = utils::OnCloudInstance<ops::WcloudWvminstancesActionPostParams>(Context).WithWvmInstanceID(*id).WithBody(
-      models::WVMInstanceAction{.Action = std::string(action)});
-  auto reply = Client.WCloudWVMInstances->WcloudWvminstancesActionPost(std::move(params), utils::Authorization(Context));
+  auto params =
+      utils::OnCloudInstance<ops::WcloudWvminstancesActionPostParams>(Context).WithWvmInstanceID(*id).WithBody(
+          models::WVMInstanceAction{.Action = std::string(action)});
+  auto reply =
+      Client.WCloudWVMInstances->WcloudWvminstancesActionPost(std::move(params), utils::Authorization(Context));
   return utils::FinishWithResult(*this, reply,
                                  T("Action {{.InstanceAction}} complete for instance {{.InstanceID}}.",
                                    {{"InstanceAction", Entity(action)}, {"InstanceID", Entity(*id)}}),
@@ -237,8 +241,12 @@ error Instances::instanceAction(std::string_view action, const ParsedCommandLine
 
 error Instances::Start(const ParsedCommandLine& command_line) { return instanceAction("start", command_line); }
 error Instances::Stop(const ParsedCommandLine& command_line) { return instanceAction("stop", command_line); }
-error Instances::HardReboot(const ParsedCommandLine& command_line) { return instanceAction("hard-reboot", command_line); }
-error Instances::SoftReboot(const ParsedCommandLine& command_line) { return instanceAction("soft-reboot", command_line); }
+error Instances::HardReboot(const ParsedCommandLine& command_line) {
+  return instanceAction("hard-reboot", command_line);
+}
+error Instances::SoftReboot(const ParsedCommandLine& command_line) {
+  return instanceAction("soft-reboot", command_line);
+}
 
 error Instances::GetConsole(const ParsedCommandLine& command_line) {
   auto id = utils::RequireOneArgument(command_line, kIDRequired, UI);
@@ -248,12 +256,14 @@ error Instances::GetConsole(const ParsedCommandLine& command_line) {
       "Getting console for instance {{.InstanceID}} under account {{.AccountName}} as user {{.Username}}...",
       {{"InstanceID", Entity(*id)}});
   auto params = utils::OnCloudInstance<ops::WcloudWvminstancesConsolePostParams>(Context).WithWvmInstanceID(*id);
-  auto reply = Client.WCloudWVMInstances->WcloudWvminstancesConsolePost(std::move(params), utils::Authorization(Context));
+  auto reply =
+      Client.WCloudWVMInstances->WcloudWvminstancesConsolePost(std::move(params), utils::Authorization(Context));
   const std::string instance_id = *id;
-  return utils::FinishWithObject(*this, command_line, reply, [this, &instance_id](const models::WVMInstanceConsole& console) {
-    const Labels& l = TableLabels();
-    utils::PrintDetail(UI, {{l.Name, instance_id}, {l.ConsoleURL, utils::PAtoA(console.ConsoleURL)}});
-  });
+  return utils::FinishWithObject(
+      *this, command_line, reply, [this, &instance_id](const models::WVMInstanceConsole& console) {
+        const Labels& l = TableLabels();
+        utils::PrintDetail(UI, {{l.Name, instance_id}, {l.ConsoleURL, utils::PAtoA(console.ConsoleURL)}});
+      });
 }
 
 }  // namespace wi::plugin::commands::compute

@@ -12,9 +12,9 @@
 namespace wi::plugin::commands::compute {
 namespace {
 
+using metadata::testing::ParseFor;
 using platform::cli::ParsedCommandLine;
 using tests::support::Reply;
-using metadata::testing::ParseFor;
 
 constexpr const char* kBase = "/wcloud/v1/cloud-instances/ci-1/wvm-instances";
 std::string At(const std::string& rest) { return std::string(kBase) + rest; }
@@ -51,9 +51,12 @@ class InstancesTest : public utils::testing::ServiceFixture {
 };
 
 constexpr const char* kListTable =
-    "ID    Name    CPU Cores   Memory   Processor Type   Network    Volume   Image   Created                    Status   Progress   Fault   \n"
-    "i-1   web-1   0.5         4        shared           n-1, n-2   v-1      img-1   2024-03-01T12:30:05.123Z   ACTIVE   0          -   \n"
-    "i-3   -       -           -        -                -          -        -       0001-01-01T00:00:00.000Z   -        0          -   \n";
+    "ID    Name    CPU Cores   Memory   Processor Type   Network    Volume   Image   Created                    Status "
+    "  Progress   Fault   \n"
+    "i-1   web-1   0.5         4        shared           n-1, n-2   v-1      img-1   2024-03-01T12:30:05.123Z   ACTIVE "
+    "  0          -   \n"
+    "i-3   -       -           -        -                -          -        -       0001-01-01T00:00:00.000Z   -      "
+    "  0          -   \n";
 
 constexpr const char* kFullJSON = R"({
     "addresses": null,
@@ -85,10 +88,14 @@ TEST_F(InstancesTest, ListShowsReadableInstancesAndWarnsAboutTheOthers) {
                           kListTable);
   EXPECT_EQ(ui.Err(), "");
   EXPECT_EQ(Wire(), (std::vector<std::string>{
-                        "GET /wcloud/v1/tenants/tenant-1", "GET " + At(""),
-                        "GET /wcloud/v1/tenants/tenant-1", "GET " + At("/i-1"),
-                        "GET /wcloud/v1/tenants/tenant-1", "GET " + At("/i-2"),
-                        "GET /wcloud/v1/tenants/tenant-1", "GET " + At("/i-3"),
+                        "GET /wcloud/v1/tenants/tenant-1",
+                        "GET " + At(""),
+                        "GET /wcloud/v1/tenants/tenant-1",
+                        "GET " + At("/i-1"),
+                        "GET /wcloud/v1/tenants/tenant-1",
+                        "GET " + At("/i-2"),
+                        "GET /wcloud/v1/tenants/tenant-1",
+                        "GET " + At("/i-3"),
                     }));
   ExpectTenantReadBeforeEachRequest();
 }
@@ -98,10 +105,14 @@ TEST_F(InstancesTest, ListTableCellsWithFaultAndAbsentValues) {
   EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {})), nullptr);
   EXPECT_EQ(ui.Out(),
             "Listing instances under account Acme Corp as user user@example.com...\n"
-            "ID    Name     CPU Cores   Memory   Processor Type   Network    Volume   Image   Created                         Status   Progress   Fault   \n"
-            "i-1   web-1    0.5         4        shared           n-1, n-2   v-1      img-1   2024-03-01T12:30:05.123Z        ACTIVE   0          -   \n"
-            "i-2   db <1>   2           16       dedicated        n-1        -        img-2   2024-03-01T00:00:00.500+02:00   ERROR    42.5       500   \n"
-            "i-3   -        -           -        -                -          -        -       0001-01-01T00:00:00.000Z        -        0          -   \n");
+            "ID    Name     CPU Cores   Memory   Processor Type   Network    Volume   Image   Created                  "
+            "       Status   Progress   Fault   \n"
+            "i-1   web-1    0.5         4        shared           n-1, n-2   v-1      img-1   2024-03-01T12:30:05.123Z "
+            "       ACTIVE   0          -   \n"
+            "i-2   db <1>   2           16       dedicated        n-1        -        img-2   "
+            "2024-03-01T00:00:00.500+02:00   ERROR    42.5       500   \n"
+            "i-3   -        -           -        -                -          -        -       0001-01-01T00:00:00.000Z "
+            "       -        0          -   \n");
 }
 
 TEST_F(InstancesTest, ListJSONWritesTheKeptModelsAfterTheWarning) {
@@ -117,7 +128,8 @@ TEST_F(InstancesTest, ListJSONWritesTheKeptModelsAfterTheWarning) {
   EXPECT_EQ(ui.Out(),
             "Unable to fetch details for instance i-2\n"
             "Unable to fetch details for instance i-3\n"
-            "[\n    " + indented_full + "\n]");
+            "[\n    " +
+                indented_full + "\n]");
 }
 
 TEST_F(InstancesTest, EmptyListGivesHeaderRowOrEmptyArray) {
@@ -125,7 +137,8 @@ TEST_F(InstancesTest, EmptyListGivesHeaderRowOrEmptyArray) {
   EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {})), nullptr);
   EXPECT_EQ(ui.Out(),
             "Listing instances under account Acme Corp as user user@example.com...\n"
-            "ID   Name   CPU Cores   Memory   Processor Type   Network   Volume   Image   Created   Status   Progress   Fault   \n");
+            "ID   Name   CPU Cores   Memory   Processor Type   Network   Volume   Image   Created   Status   Progress  "
+            " Fault   \n");
   utils::testing::CapturedUI json_ui;
   Instances instances = NewInstances(json_ui.ui(), context);
   EXPECT_EQ(instances.List(ParseFor("instances", {"--json"})), nullptr);
@@ -245,9 +258,8 @@ TEST_F(InstancesTest, ArgumentRuleFailsBeforeAnyRequest) {
 // The command line of a valid creation of name; the words in extra come last
 // and so win over the flags of the same name.
 ParsedCommandLine CreateLine(const std::string& name, std::vector<std::string> extra = {}) {
-  std::vector<std::string> words = {name,         "--image-id",       "img-1",  "--memory",      "4",
-                                    "--processors", "0.5",            "--processor-type", "shared",
-                                    "--network-ids", "n-1  n-2"};
+  std::vector<std::string> words = {name,  "--image-id",       "img-1",  "--memory",      "4",       "--processors",
+                                    "0.5", "--processor-type", "shared", "--network-ids", "n-1  n-2"};
   words.insert(words.end(), extra.begin(), extra.end());
   return ParseFor("instance-create", words);
 }
@@ -264,18 +276,18 @@ TEST_F(InstancesTest, CreateSendsTheBodyAndShowsTheCreatedInstance) {
             R"("serverName":"web-1","sysType":"any","volumeIDs":[]})"
             "\n");
   ExpectTenantReadBeforeEachRequest();
-  EXPECT_TRUE(ui.Out().starts_with("Creating instance web-1 under account Acme Corp as user user@example.com...\n"
-                                   "Instance web-1 created.\n"
-                                   "                    \n"
-                                   "ID               i-1   \n"))
+  EXPECT_TRUE(
+      ui.Out().starts_with("Creating instance web-1 under account Acme Corp as user user@example.com...\n"
+                           "Instance web-1 created.\n"
+                           "                    \n"
+                           "ID               i-1   \n"))
       << ui.Out();
 }
 
 TEST_F(InstancesTest, CreateWithEveryFlagSendsThemUnchecked) {
   service.Route("POST", kBase, Reply::Json(201, kFull));
-  EXPECT_EQ(Run(&Instances::Create,
-                CreateLine("web <2>", {"--volume-ids", " v-1\tv-2 ", "--key-name", "my-key", "--sys-type", "K999",
-                                       "--memory", "-3"})),
+  EXPECT_EQ(Run(&Instances::Create, CreateLine("web <2>", {"--volume-ids", " v-1\tv-2 ", "--key-name", "my-key",
+                                                           "--sys-type", "K999", "--memory", "-3"})),
             nullptr);
   ASSERT_EQ(Operations().size(), 1u);
   EXPECT_EQ(Operations()[0].body,
@@ -305,8 +317,8 @@ TEST_F(InstancesTest, CreateJSONWritesOnlyTheModelForBothReplies) {
 // Network and volume ids split at any Unicode white space.
 TEST_F(InstancesTest, CreateSplitsIdsAtUnicodeWhiteSpace) {
   service.Route("POST", kBase, Reply::Json(201, kFull));
-  EXPECT_EQ(Run(&Instances::Create,
-                CreateLine("web-1", {"--network-ids", "n-1\u3000n-2\u00A0", "--volume-ids", "\u3000v-1\u00A0\u00A0v-2"})),
+  EXPECT_EQ(Run(&Instances::Create, CreateLine("web-1", {"--network-ids", "n-1\u3000n-2\u00A0", "--volume-ids",
+                                                         "\u3000v-1\u00A0\u00A0v-2"})),
             nullptr);
   const auto operations = Operations();
   ASSERT_EQ(operations.size(), 1u);
@@ -318,8 +330,8 @@ TEST_F(InstancesTest, CreateSplitsIdsAtUnicodeWhiteSpace) {
 
 TEST_F(InstancesTest, CreateChecksFailBeforeAnyRequest) {
   const std::vector<std::string> cases[] = {
-      {"--network-ids", ""}, {"--network-ids", "  \t "}, {"--memory", "0"},
-      {"--processors", "0"}, {"--processor-type", ""},    {"--image-id", ""},
+      {"--network-ids", ""},       {"--network-ids", "  \t "},         {"--memory", "0"},
+      {"--processors", "0"},       {"--processor-type", ""},           {"--image-id", ""},
       {"--network-ids", "\u3000"}, {"--network-ids", "\u00A0 \u2003"},
   };
   for (const auto& extra : cases) {
@@ -361,9 +373,12 @@ TEST_F(InstancesTest, UpdateSendsOnlyWhatWasGivenAndShowsTheReply) {
 
 TEST_F(InstancesTest, UpdateWithEveryFlagAndJSON) {
   service.Route("PUT", At("/i-1"), Reply::Json(202, R"({"memory":8,"statusUrl":"/s?a=1&b=<2>"})"));
-  EXPECT_EQ(Run(&Instances::Set, ParseFor("instance-update", {"i-1", "--memory", "8", "--processors", "2", "--processor-type", "dedicated", "--name", "n", "--json"})),
-            nullptr);
-  EXPECT_EQ(Operations()[0].body, R"({"memory":8,"procType":"dedicated","processors":2,"serverName":"n"})" "\n");
+  EXPECT_EQ(
+      Run(&Instances::Set, ParseFor("instance-update", {"i-1", "--memory", "8", "--processors", "2", "--processor-type",
+                                                        "dedicated", "--name", "n", "--json"})),
+      nullptr);
+  EXPECT_EQ(Operations()[0].body, R"({"memory":8,"procType":"dedicated","processors":2,"serverName":"n"})"
+                                  "\n");
   EXPECT_EQ(ui.Out(), "{\n    \"memory\": 8,\n    \"statusUrl\": \"/s?a=1\\u0026b=\\u003c2\\u003e\"\n}");
 }
 
@@ -392,7 +407,8 @@ TEST_F(InstancesTest, ActionsSendTheirNameAndSayTheResult) {
     EXPECT_EQ(own_ui.Out(), std::string("Performing action ") + action +
                                 " for instance i-1 under account Acme Corp as user user@example.com...\n"
                                 "OK\n"
-                                "Action " + action + " complete for instance i-1.\n");
+                                "Action " +
+                                action + " complete for instance i-1.\n");
     ASSERT_EQ(Operations().size(), 1u);
     EXPECT_EQ(Operations()[0].body, std::string("{\"action\":\"") + action + "\"}\n");
     ExpectTenantReadBeforeEachRequest();
@@ -450,9 +466,10 @@ TEST_F(InstancesTest, RefusedConnectionShowsTheHTTPLayerText) {
   proxy->Stop();
   ExpectFailed(Run(&Instances::Get, ParseFor("instance", {"i-1"})));
   const std::string out = ui.Out();
-  const std::string head = "Getting instance i-1 under account Acme Corp as user user@example.com...\nFAILED\n"
-                           "Get \"https://" + std::string(utils::kTestHost) +
-                           "/wcloud/v1/cloud-instances//wvm-instances/i-1\": ";
+  const std::string head =
+      "Getting instance i-1 under account Acme Corp as user user@example.com...\nFAILED\n"
+      "Get \"https://" +
+      std::string(utils::kTestHost) + "/wcloud/v1/cloud-instances//wvm-instances/i-1\": ";
   EXPECT_TRUE(out.starts_with(head)) << out;
   EXPECT_GT(out.size(), head.size() + 3) << out;
   EXPECT_TRUE(out.ends_with("\n\n")) << out;
@@ -491,8 +508,9 @@ TEST_F(InstancesTest, ProgressLineColoursTheNames) {
   sdk::ostrix::terminal::testing::ScopedColors on(true);
   service.Route("DELETE", At("/i-1"), Reply::Json(200, "{}"));
   EXPECT_EQ(Run(&Instances::Delete, ParseFor("instance-delete", {"i-1"})), nullptr);
-  EXPECT_TRUE(ui.Out().starts_with("Deleting instance \x1b[36;1mi-1\x1b[0m under account \x1b[36;1mAcme Corp\x1b[0m as "
-                                   "user \x1b[36;1muser@example.com\x1b[0m...\n"))
+  EXPECT_TRUE(
+      ui.Out().starts_with("Deleting instance \x1b[36;1mi-1\x1b[0m under account \x1b[36;1mAcme Corp\x1b[0m as "
+                           "user \x1b[36;1muser@example.com\x1b[0m...\n"))
       << ui.Out();
   // The delete line names the instance without colour.
   EXPECT_TRUE(ui.Out().ends_with("\nInstance i-1 is deleted.\n")) << ui.Out();

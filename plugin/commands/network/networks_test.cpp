@@ -96,9 +96,12 @@ TEST_F(NetworksTest, ListShowsTheReadableNetworksAndWarnsAboutTheOthers) {
   EXPECT_EQ(ui.Out(),
             "Listing networks under account Acme Corp as user user@example.com...\n"
             "Unable to fetch details for network n-2\n"
-            "ID    Name       Type    VLAN   CIDR Block       IP Range                                                           Gateway    DNS   \n"
-            "n-1   private    vlan    10     10.0.0.0/24      [10.0.0.2       10.0.0.9       ][10.0.0.20      10.0.0.30      ]   10.0.0.1   1.1.1.1, 8.8.8.8   \n"
-            "n-3   bare <3>   vxlan   -      192.168.1.0/24                                                                                 -   \n");
+            "ID    Name       Type    VLAN   CIDR Block       IP Range                                                 "
+            "          Gateway    DNS   \n"
+            "n-1   private    vlan    10     10.0.0.0/24      [10.0.0.2       10.0.0.9       ][10.0.0.20      "
+            "10.0.0.30      ]   10.0.0.1   1.1.1.1, 8.8.8.8   \n"
+            "n-3   bare <3>   vxlan   -      192.168.1.0/24                                                            "
+            "                     -   \n");
   EXPECT_EQ(ui.Err(), "");
   EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + At(""), kTenantRead, "GET " + At("/n-1"),
                                               kTenantRead, "GET " + At("/n-2"), kTenantRead, "GET " + At("/n-3")}));
@@ -117,7 +120,8 @@ TEST_F(NetworksTest, ListJSONWritesTheKeptNetworksAfterTheWarning) {
   EXPECT_EQ(ui.Out(),
             "Unable to fetch details for network n-2\n"
             "Unable to fetch details for network n-3\n"
-            "[\n    " + indented + "\n]");
+            "[\n    " +
+                indented + "\n]");
 }
 
 TEST_F(NetworksTest, AnEmptyListGivesTheHeaderRowOrAnEmptyArray) {
@@ -191,8 +195,8 @@ TEST_F(NetworksTest, GetFailsWithoutABlockOfItsOwn) {
 
 TEST_F(NetworksTest, ProgressLinesColourTheIdExceptInTheDetail) {
   sdk::ostrix::terminal::testing::ScopedColors on(true);
-  const std::string account = " under account " + utils::Entity("Acme Corp") + " as user " +
-                              utils::Entity("user@example.com") + "...\n";
+  const std::string account =
+      " under account " + utils::Entity("Acme Corp") + " as user " + utils::Entity("user@example.com") + "...\n";
   service.Route("GET", At("/n-1"), Reply::Json(200, kPrivate));
   service.Route("DELETE", At("/n-1"), Reply::Json(200, "{}"));
   service.Route("PUT", At("/n-1"), Reply::Json(200, kPrivate));
@@ -241,8 +245,8 @@ TEST_F(NetworksTest, ArgumentRuleFailsBeforeAnyRequest) {
 // The command line of network-create with the three required flags; the
 // words in extra come last and so win over the flags of the same name.
 ParsedCommandLine CreateLine(std::vector<std::string> extra = {}) {
-  std::vector<std::string> words = {"N",          "--cidr-block", "192.168.0.0/24", "--network-type", "vlan",
-                                    "--ip-range", "192.168.0.10-192.168.0.20"};
+  std::vector<std::string> words = {"N",    "--cidr-block", "192.168.0.0/24",           "--network-type",
+                                    "vlan", "--ip-range",   "192.168.0.10-192.168.0.20"};
   words.insert(words.end(), extra.begin(), extra.end());
   return ParseFor("network-create", words);
 }
@@ -302,26 +306,24 @@ TEST_F(NetworksTest, CreateFailsWithoutABlockOfItsOwn) {
   service.Route("POST", kBase, Reply::Json(409, R"({"description":"duplicate name"})"));
   ExpectFailed(Run(&Networks::Create, CreateLine()));
   EXPECT_EQ(ui.Err(), "");
-  EXPECT_TRUE(ui.Out().ends_with("FAILED\n[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/networks][409] "
-                                 "wcloudNetworksPostConflict  &{Description:duplicate name Error:}\n\n"))
+  EXPECT_TRUE(
+      ui.Out().ends_with("FAILED\n[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/networks][409] "
+                         "wcloudNetworksPostConflict  &{Description:duplicate name Error:}\n\n"))
       << ui.Out();
 }
 
 TEST_F(NetworksTest, CreateChecksFailBeforeTheProgressLineAndAnyRequest) {
   const std::string required = "FAILED\ncidr, ip-range, and network-type are required.\n\n";
-  const std::string range = "FAILED\nError while updating network: provide a range of IP addresses \"startIP-endIP\".\n\n";
+  const std::string range =
+      "FAILED\nError while updating network: provide a range of IP addresses \"startIP-endIP\".\n\n";
   const struct {
     std::vector<std::string> extra;
     std::string out;
   } cases[] = {
-      {{"--cidr-block", ""}, required},
-      {{"--ip-range", ""}, required},
-      {{"--network-type", ""}, required},
-      {{"--ip-range", "192.168.0.10"}, range},
-      {{"--ip-range", "a-b-c"}, range},
-      {{"--ip-range", "a-b,c"}, range},
-      {{"--ip-range", "a-b-c", "--json"}, range},
-      {{"--cidr-block", "", "--ip-range", "bad"}, required},
+      {{"--cidr-block", ""}, required},           {{"--ip-range", ""}, required},
+      {{"--network-type", ""}, required},         {{"--ip-range", "192.168.0.10"}, range},
+      {{"--ip-range", "a-b-c"}, range},           {{"--ip-range", "a-b,c"}, range},
+      {{"--ip-range", "a-b-c", "--json"}, range}, {{"--cidr-block", "", "--ip-range", "bad"}, required},
   };
   for (const auto& c : cases) {
     utils::testing::CapturedUI own;
@@ -397,8 +399,8 @@ TEST_F(NetworksTest, UpdateBodiesHoldOnlyWhatWasGiven) {
 TEST_F(NetworksTest, UpdateShowsOnlyTheDetailOrOnlyTheJSON) {
   service.Route("PUT", At("/n-1"), Reply::Json(200, kPrivate));
   EXPECT_EQ(Run(&Networks::Set, ParseFor("network-update", {"n-1", "--name", "private"})), nullptr);
-  EXPECT_EQ(ui.Out(), std::string("Updating network n-1 under account Acme Corp as user user@example.com...\n") +
-                          kPrivateDetail);
+  EXPECT_EQ(ui.Out(),
+            std::string("Updating network n-1 under account Acme Corp as user user@example.com...\n") + kPrivateDetail);
   utils::testing::CapturedUI json;
   EXPECT_EQ(RunOn(json, &Networks::Set, ParseFor("network-update", {"n-1", "--name", "private", "--json"})), nullptr);
   EXPECT_EQ(json.Out(), kPrivateJSON);
@@ -406,7 +408,8 @@ TEST_F(NetworksTest, UpdateShowsOnlyTheDetailOrOnlyTheJSON) {
 
 TEST_F(NetworksTest, UpdateNeedsOneParameterAndGoodRangesBeforeAnyRequest) {
   const std::string none = "FAILED\nPlease pass at least one parameter to update.\n\n";
-  const std::string range = "FAILED\nError while updating network: provide a range of IP addresses \"startIP-endIP\".\n\n";
+  const std::string range =
+      "FAILED\nError while updating network: provide a range of IP addresses \"startIP-endIP\".\n\n";
   const struct {
     std::vector<std::string> flags;
     std::string out;
@@ -432,8 +435,9 @@ TEST_F(NetworksTest, AFailedUpdateWritesItsBlock) {
   service.Route("PUT", At("/n-1"), Reply::Json(422, R"({"description":"bad range"})"));
   ExpectFailed(Run(&Networks::Set, ParseFor("network-update", {"n-1", "--ip-range", "b-a"})));
   EXPECT_EQ(ui.Err(), "FAILED\nFailed to update network.\n\n");
-  EXPECT_TRUE(ui.Out().ends_with("FAILED\n[PUT /wcloud/v1/cloud-instances/{cloud_instance_id}/networks/{network_id}]"
-                                 "[422] wcloudNetworksPutUnprocessableEntity  &{Description:bad range Error:}\n\n"))
+  EXPECT_TRUE(
+      ui.Out().ends_with("FAILED\n[PUT /wcloud/v1/cloud-instances/{cloud_instance_id}/networks/{network_id}]"
+                         "[422] wcloudNetworksPutUnprocessableEntity  &{Description:bad range Error:}\n\n"))
       << ui.Out();
 }
 

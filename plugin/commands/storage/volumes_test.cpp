@@ -26,7 +26,8 @@ constexpr const char* kData =
 constexpr const char* kBare = R"({"volumeID":"v-2","name":"logs","size":100})";
 
 constexpr const char* kHeader =
-    "ID    Name   Profile   Status      Size   Created                    Updated                         Shareable   \n";
+    "ID    Name   Profile   Status      Size   Created                    Updated                         Shareable   "
+    "\n";
 constexpr const char* kDataRow =
     "v-1   data   ssd       available   10.5   2024-03-01T12:30:05.123Z   2024-03-02T00:00:00.000+02:00   true   \n";
 constexpr const char* kBareRow =
@@ -82,9 +83,9 @@ TEST_F(VolumesTest, ListWarnsAboutAVolumeItCannotReadAndShowsTheOthers) {
                                   "Unable to fetch details for volume v-3\n") +
                           kHeader + kDataRow + kBareRow);
   EXPECT_EQ(ui.Err(), "");
-  EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, std::string("GET ") + kBase, kTenantRead,
-                                              "GET " + At("/v-1"), kTenantRead, "GET " + At("/v-3"), kTenantRead,
-                                              "GET " + At("/v-2")}));
+  EXPECT_EQ(Wire(),
+            (std::vector<std::string>{kTenantRead, std::string("GET ") + kBase, kTenantRead, "GET " + At("/v-1"),
+                                      kTenantRead, "GET " + At("/v-3"), kTenantRead, "GET " + At("/v-2")}));
   ExpectTenantReadBeforeEachRequest();
 }
 
@@ -127,8 +128,8 @@ TEST_F(VolumesTest, ListEntriesWithoutAnIdAreWarnedAndNeverRequested) {
 TEST_F(VolumesTest, GetShowsTheDetailAndAbsentCells) {
   service.Route("GET", At("/v-1"), Reply::Json(200, kData));
   EXPECT_EQ(Run(&Volumes::Get, ParseFor("volume", {"v-1"})), nullptr);
-  EXPECT_EQ(ui.Out(), std::string("Getting volume v-1 under account Acme Corp as user user@example.com...\n") +
-                          kDataDetail);
+  EXPECT_EQ(ui.Out(),
+            std::string("Getting volume v-1 under account Acme Corp as user user@example.com...\n") + kDataDetail);
   EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, "GET " + At("/v-1")}));
 
   // Absent texts are empty cells; absent id, name, size, dates and shareable are "-".
@@ -136,15 +137,16 @@ TEST_F(VolumesTest, GetShowsTheDetailAndAbsentCells) {
   utils::testing::CapturedUI sparse_ui;
   Volumes volumes = NewVolumes(sparse_ui.ui(), context);
   EXPECT_EQ(volumes.Get(ParseFor("volume", {"v-0"})), nullptr);
-  EXPECT_TRUE(sparse_ui.Out().ends_with("               \n"
-                                        "ID          -   \n"
-                                        "Name        -   \n"
-                                        "Profile        \n"
-                                        "Status         \n"
-                                        "Size        -   \n"
-                                        "Created     -   \n"
-                                        "Updated     -   \n"
-                                        "Shareable   -   \n"))
+  EXPECT_TRUE(
+      sparse_ui.Out().ends_with("               \n"
+                                "ID          -   \n"
+                                "Name        -   \n"
+                                "Profile        \n"
+                                "Status         \n"
+                                "Size        -   \n"
+                                "Created     -   \n"
+                                "Updated     -   \n"
+                                "Shareable   -   \n"))
       << sparse_ui.Out();
 }
 
@@ -194,13 +196,19 @@ TEST_F(VolumesTest, FlagChecksFailBeforeAnyRequest) {
   } cases[] = {
       {"volume-create", &Volumes::Create, {"data", "--type", "ssd"}, "Volume type and volume size are required."},
       {"volume-create", &Volumes::Create, {"data", "--size", "10"}, "Volume type and volume size are required."},
-      {"volume-create", &Volumes::Create, {"data", "--size", "0", "--type", "ssd"},
+      {"volume-create",
+       &Volumes::Create,
+       {"data", "--size", "0", "--type", "ssd"},
        "Volume type and volume size are required."},
-      {"volume-create", &Volumes::Create, {"data", "--size", "10", "--type", ""},
+      {"volume-create",
+       &Volumes::Create,
+       {"data", "--size", "10", "--type", ""},
        "Volume type and volume size are required."},
       {"volume-update", &Volumes::Set, {"v-1", "--json"}, "Please pass at least one parameter to update."},
       {"volume-update", &Volumes::Set, {"v-1", "--shareable"}, "Please pass at least one parameter to update."},
-      {"volume-update", &Volumes::Set, {"v-1", "--size", "0", "--name", ""},
+      {"volume-update",
+       &Volumes::Set,
+       {"v-1", "--size", "0", "--name", ""},
        "Please pass at least one parameter to update."},
       {"volume-attach", &Volumes::Attach, {"v-1"}, "Instance is required."},
       {"volume-attach", &Volumes::Attach, {"v-1", "--instance", "", "--json"}, "Instance is required."},
@@ -218,8 +226,8 @@ TEST_F(VolumesTest, FlagChecksFailBeforeAnyRequest) {
 TEST_F(VolumesTest, CreateSendsShareableAlwaysAndShowsTheAcceptedVolume) {
   service.Route("POST", kBase, Reply::Json(202, kData));
   EXPECT_EQ(Run(&Volumes::Create, ParseFor("volume-create", {"data", "--type", "ssd", "--size", "10"})), nullptr);
-  EXPECT_EQ(ui.Out(), std::string("Creating volume data under account Acme Corp as user user@example.com...\n") +
-                          kDataDetail)
+  EXPECT_EQ(ui.Out(),
+            std::string("Creating volume data under account Acme Corp as user user@example.com...\n") + kDataDetail)
       << "no OK line and no created line";
   EXPECT_EQ(Bodies(), (std::vector<std::string>{R"({"diskType":"ssd","name":"data","shareable":false,"size":10})"
                                                 "\n"}));
@@ -231,9 +239,9 @@ TEST_F(VolumesTest, CreateSendsShareableAlwaysAndShowsTheAcceptedVolume) {
   service.Route("POST", kBase, Reply::Json(202, kData));
   utils::testing::CapturedUI json_ui;
   Volumes volumes = NewVolumes(json_ui.ui(), context);
-  EXPECT_EQ(volumes.Create(ParseFor("volume-create", {"a <b>", "--type", "SSD", "--size", "-2.5", "--shareable",
-                                                       "--json"})),
-            nullptr);
+  EXPECT_EQ(
+      volumes.Create(ParseFor("volume-create", {"a <b>", "--type", "SSD", "--size", "-2.5", "--shareable", "--json"})),
+      nullptr);
   EXPECT_EQ(Bodies(), (std::vector<std::string>{R"({"diskType":"SSD","name":"a <b>","shareable":true,"size":-2.5})"
                                                 "\n"}));
   EXPECT_TRUE(json_ui.Out().starts_with("{\n    \"creationDate\": \"2024-03-01T12:30:05.123Z\",\n")) << json_ui.Out();
@@ -259,8 +267,9 @@ TEST_F(VolumesTest, CreateFailureWritesItsBlock) {
   service.Route("POST", kBase, Reply::Json(409, R"({"description":"exists","error":"conflict"})"));
   ExpectFailed(Run(&Volumes::Create, ParseFor("volume-create", {"data", "--type", "ssd", "--size", "10"})));
   EXPECT_EQ(ui.Err(), "FAILED\nFailed to create volume.\n\n");
-  EXPECT_TRUE(ui.Out().ends_with("FAILED\n[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes][409] "
-                                 "wcloudCloudinstancesVolumesPostConflict  &{Description:exists Error:conflict}\n\n"))
+  EXPECT_TRUE(
+      ui.Out().ends_with("FAILED\n[POST /wcloud/v1/cloud-instances/{cloud_instance_id}/volumes][409] "
+                         "wcloudCloudinstancesVolumesPostConflict  &{Description:exists Error:conflict}\n\n"))
       << ui.Out();
 }
 
@@ -342,8 +351,8 @@ TEST_F(VolumesTest, AttachAndDetachIgnoreJSON) {
        "Volume ID v-1 is detached from instance i-1.\n"},
   };
   for (const auto& c : cases) {
-    for (const std::vector<std::string>& words :
-         {std::vector<std::string>{"v-1", "--instance", "i-1"}, std::vector<std::string>{"v-1", "--instance", "i-1", "--json"}}) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"v-1", "--instance", "i-1"},
+                                                  std::vector<std::string>{"v-1", "--instance", "i-1", "--json"}}) {
       service.Reset();
       TenantReply(R"({"cloudInstances":[{"cloudInstanceID":"ci-1","href":"/h","region":"WDC-VORN"}]})");
       service.Route(c.http_method, std::string(kAttachedBase) + "/v-1", Reply::Json(c.status, ""));
@@ -351,7 +360,8 @@ TEST_F(VolumesTest, AttachAndDetachIgnoreJSON) {
       Volumes volumes = NewVolumes(own_ui.ui(), context);
       EXPECT_EQ((volumes.*c.method)(ParseFor(c.name, words)), nullptr) << c.name;
       EXPECT_EQ(own_ui.Out(), std::string(c.progress) + "OK\n" + c.result) << c.name << " " << words.size();
-      EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, std::string(c.http_method) + " " + kAttachedBase + "/v-1"}));
+      EXPECT_EQ(Wire(),
+                (std::vector<std::string>{kTenantRead, std::string(c.http_method) + " " + kAttachedBase + "/v-1"}));
       EXPECT_EQ(Bodies(), (std::vector<std::string>{""}));
     }
   }
@@ -378,9 +388,10 @@ TEST_F(VolumesTest, InstanceVolumesReadsEachVolumeOfTheCloudInstance) {
   service.Route("GET", At("/v-1"), Reply::Json(200, kData));
   service.Route("GET", At("/v-2"), Reply::Json(200, kBare));
   EXPECT_EQ(Run(&Volumes::InstanceVolumes, ParseFor("instance-volumes", {"i-1"})), nullptr);
-  EXPECT_EQ(ui.Out(),
-            std::string("Listing volumes attached to instance i-1 under account Acme Corp as user user@example.com...\n") +
-                kHeader + kDataRow + kBareRow);
+  EXPECT_EQ(
+      ui.Out(),
+      std::string("Listing volumes attached to instance i-1 under account Acme Corp as user user@example.com...\n") +
+          kHeader + kDataRow + kBareRow);
   EXPECT_EQ(Wire(), (std::vector<std::string>{kTenantRead, std::string("GET ") + kAttachedBase, kTenantRead,
                                               "GET " + At("/v-1"), kTenantRead, "GET " + At("/v-2")}));
   ExpectTenantReadBeforeEachRequest();

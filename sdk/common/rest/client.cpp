@@ -5,9 +5,7 @@
 namespace wi::sdk::common::rest {
 namespace {
 
-bool OnlyBlanks(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool OnlyBlanks(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // Adds the default headers the request does not carry with a non-empty first
 // value, then Accept and Content-Type "application/json" where unset.

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/json/reader.h"
-
 #include <sstream>
 
 #include "platform/io/string_writer.h"
+#include "platform/json/reader.h"
 #include "sdk/common/rest/testing/local_client.h"
 #include "tests/support/test_service.h"
 
@@ -186,7 +185,8 @@ TEST_F(RestClientTest, ATransportFailureComesBackUnchanged) {
 
 TEST_F(RestClientTest, AMultipartUploadReachesTheServiceWhole) {
   service_.Route("POST", "/up", Reply::Json(200, "{}"));
-  auto request = PostRequest(URL("/up")).File("f", {"x.txt", std::make_shared<std::istringstream>("abc"), "text/plain"});
+  auto request =
+      PostRequest(URL("/up")).File("f", {"x.txt", std::make_shared<std::istringstream>("abc"), "text/plain"});
   ASSERT_EQ(client_.Do(request).Error, nullptr);
   auto sent = OnlyRequest();
   EXPECT_EQ(sent.Header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);

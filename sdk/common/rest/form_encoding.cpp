@@ -48,7 +48,8 @@ Result<std::string> QueryUnescape(std::string_view text) {
       }
       int hi = HexValue(text[i + 1]);
       int lo = HexValue(text[i + 2]);
-      if (hi < 0 || lo < 0) return platform::errors::Fail("invalid URL escape \"" + std::string(text.substr(i, 3)) + "\"");
+      if (hi < 0 || lo < 0)
+        return platform::errors::Fail("invalid URL escape \"" + std::string(text.substr(i, 3)) + "\"");
       out += static_cast<char>(hi * 16 + lo);
       i += 2;
     } else {

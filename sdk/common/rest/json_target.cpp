@@ -46,8 +46,8 @@ error JSONTextFields::DecodeJSON(const platform::json::Value& value) {
     const auto& [key, target] = *field;
     if (member.kind() != Kind::String) {
       if (!first) {
-        first = platform::errors::New("json: cannot unmarshal " + KindName(member) + " into field " + type_name_ +
-                            "." + std::string(key) + " of type string");
+        first = platform::errors::New("json: cannot unmarshal " + KindName(member) + " into field " + type_name_ + "." +
+                                      std::string(key) + " of type string");
       }
       continue;
     }

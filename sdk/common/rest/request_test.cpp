@@ -61,7 +61,8 @@ TEST(RequestBuild, TheURLIsParsedAndWrittenBackEncoded) {
     auto built = NewRequest(c.url).Query("q", "v").Build();
     if (c.target == nullptr) {
       ASSERT_FALSE(built) << c.url;
-      EXPECT_NE(built.error()->Error().find(c.error_part), std::string::npos) << c.url << " -> " << built.error()->Error();
+      EXPECT_NE(built.error()->Error().find(c.error_part), std::string::npos)
+          << c.url << " -> " << built.error()->Error();
     } else {
       ASSERT_TRUE(built) << c.url << " -> " << built.error()->Error();
       EXPECT_EQ(built->target, c.target) << c.url;

@@ -21,14 +21,21 @@ bool Unreserved(unsigned char c) {
 bool MustEscape(unsigned char c, Part part) {
   if (Unreserved(c)) return false;
   switch (c) {
-    case '$': case '&': case '+': case ',': case '/': case ':': case ';': case '=': case '@':
-      return false;
-    case '?':
-      return part != Part::Fragment;
-    case '!': case '(': case ')': case '*':
-      return part != Part::Fragment;
-    default:
-      return true;
+    case '$':
+    case '&':
+    case '+':
+    case ',':
+    case '/':
+    case ':':
+    case ';':
+    case '=':
+    case '@': return false;
+    case '?': return part != Part::Fragment;
+    case '!':
+    case '(':
+    case ')':
+    case '*': return part != Part::Fragment;
+    default: return true;
   }
 }
 
@@ -73,9 +80,22 @@ std::string Escape(std::string_view text, Part part) {
 bool ValidEncoded(std::string_view raw, Part part) {
   for (unsigned char c : raw) {
     switch (c) {
-      case '!': case '$': case '&': case '\'': case '(': case ')': case '*': case '+': case ',': case ';':
-      case '=': case ':': case '@': case '[': case ']': case '%':
-        continue;
+      case '!':
+      case '$':
+      case '&':
+      case '\'':
+      case '(':
+      case ')':
+      case '*':
+      case '+':
+      case ',':
+      case ';':
+      case '=':
+      case ':':
+      case '@':
+      case '[':
+      case ']':
+      case '%': continue;
       default:
         if (MustEscape(c, part)) return false;
     }
@@ -141,7 +161,8 @@ Result<URLText> ParseURL(std::string_view text) {
     const std::size_t slash = rest.find('/', authority_start);
     path_start = slash == std::string_view::npos ? rest.size() : slash;
     std::string_view authority = rest.substr(authority_start, path_start - authority_start);
-    std::string_view host = authority.substr(authority.rfind('@') == std::string_view::npos ? 0 : authority.rfind('@') + 1);
+    std::string_view host =
+        authority.substr(authority.rfind('@') == std::string_view::npos ? 0 : authority.rfind('@') + 1);
     if (auto unescaped = Unescape(host, text); !unescaped) return platform::errors::Fail(unescaped.error());
     const std::size_t bracket = host.rfind(']');
     const std::size_t colon = host.rfind(':');

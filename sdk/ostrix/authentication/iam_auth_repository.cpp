@@ -43,9 +43,9 @@ error TypedError(const error& err) {
   auto value = platform::json::Parse(reply->Message);
   if (!value) return err;
   IAMError body;
-  JSONTextFields target("IAMError", {{"errorCode", &body.ErrorCode},
-                                     {"errorMessage", &body.ErrorMessage},
-                                     {"errorDetails", &body.ErrorDetails}});
+  JSONTextFields target(
+      "IAMError",
+      {{"errorCode", &body.ErrorCode}, {"errorMessage", &body.ErrorMessage}, {"errorDetails", &body.ErrorDetails}});
   if (target.DecodeJSON(*value) || body.ErrorCode.empty()) return err;
   if (body.ErrorCode == kInvalidTokenCode) return NewInvalidTokenError(body.DetailsOrMessage());
   return NewServerError(reply->StatusCode, body.ErrorCode, body.DetailsOrMessage());
@@ -66,8 +66,8 @@ class IAMAuthRepositoryImpl final : public IAMAuthRepository {
     return IAMToken("urn:veltrom:params:oauth:grant-type:passcode", {{"passcode", passcode}});
   }
   Result<Token> GetUAAToken(const std::string& iam_access_token) override {
-    auto reply = GetToken(false, true, "urn:veltrom:params:oauth:grant-type:derive",
-                          {{"access_token", iam_access_token}});
+    auto reply =
+        GetToken(false, true, "urn:veltrom:params:oauth:grant-type:derive", {{"access_token", iam_access_token}});
     if (!reply) return platform::errors::Fail(reply.error());
     return reply->UAAToken();
   }

@@ -7,8 +7,8 @@
 
 #include "platform/errors/error.h"
 #include "sdk/common/rest/client.h"
-#include "sdk/ostrix/configuration/core_config/token_info.h"
 #include "sdk/ostrix/authentication/token.h"
+#include "sdk/ostrix/configuration/core_config/token_info.h"
 
 namespace wi::sdk::ostrix::authentication {
 
@@ -34,8 +34,7 @@ class IAMAuthRepository {
   // The UAA token derived from an IAM access token.
   virtual Result<Token> GetUAAToken(const std::string& iam_access_token) = 0;
   virtual Result<Token> RefreshToken(const std::string& refresh_token) = 0;
-  virtual Result<Token> RefreshTokenToLinkAccounts(const std::string& refresh_token,
-                                                   const AccountsInfo& account) = 0;
+  virtual Result<Token> RefreshTokenToLinkAccounts(const std::string& refresh_token, const AccountsInfo& account) = 0;
   virtual Result<IAMAndUAATokens> RefreshTokenToLinkAccountsAndGetUAAToken(const std::string& refresh_token,
                                                                            const AccountsInfo& account) = 0;
 };

@@ -156,8 +156,9 @@ TEST_F(TokenClientTest, OtherIAMFailuresComeBackUnchanged) {
 }
 
 TEST_F(TokenClientTest, UAAGrantsPostToOAuthTokenWithThePublicClient) {
-  service_.Route("POST", "/uaa/oauth/token", Reply::Json(200, R"({"access_token":"u1","token_type":"bearer",)"
-                                                              R"("refresh_token":"u2","jti":"x"})"));
+  service_.Route("POST", "/uaa/oauth/token",
+                 Reply::Json(200, R"({"access_token":"u1","token_type":"bearer",)"
+                                  R"("refresh_token":"u2","jti":"x"})"));
   struct Case {
     const char* name;
     std::function<Result<Token>()> call;

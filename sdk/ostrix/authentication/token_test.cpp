@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os/testing/temp_dir.h"
 #include "sdk/ostrix/authentication/client_credentials.h"
 #include "sdk/ostrix/authentication/errors.h"
-#include "platform/os/testing/temp_dir.h"
 
 namespace wi::sdk::ostrix::authentication {
 namespace {

@@ -39,8 +39,7 @@ error Normalize(Value& value, KeyMapNumbers numbers) {
       value.Members() = std::move(members);
       return nullptr;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -24,8 +24,8 @@ bool KeysEqualFold(std::string_view a, std::string_view b) { return json::KeysEq
 
 void DecodeState::Mismatch(const json::Value& found, std::string_view where, std::string_view type) {
   if (first_) return;
-  first_ = platform::errors::New("json: cannot unmarshal " + KindName(found) + " into field " +
-                                 std::string(where) + " of type " + std::string(type));
+  first_ = platform::errors::New("json: cannot unmarshal " + KindName(found) + " into field " + std::string(where) +
+                                 " of type " + std::string(type));
 }
 
 json::WriterOptions FileWriterOptions() {

@@ -90,10 +90,9 @@ struct ValueCodec<bool> {
 
 // Whole numbers: the literal must be an integer within the type's range.
 template <class I>
-  requires std::is_integral_v<I>
+requires std::is_integral_v<I>
 struct IntegerCodec {
-  static void Read(const json::Value& v, I& out, DecodeState& state, const std::string& where,
-                   std::string_view type) {
+  static void Read(const json::Value& v, I& out, DecodeState& state, const std::string& where, std::string_view type) {
     if (v.kind() == json::Value::Kind::Number) {
       const std::string& text = v.Text();
       I parsed{};
@@ -138,8 +137,7 @@ struct ValueCodec<std::int64_t> {
 template <>
 struct ValueCodec<std::chrono::nanoseconds> {
   static constexpr std::string_view kType = "time.Duration";
-  static void Read(const json::Value& v, std::chrono::nanoseconds& out, DecodeState& s,
-                   const std::string& where) {
+  static void Read(const json::Value& v, std::chrono::nanoseconds& out, DecodeState& s, const std::string& where) {
     std::int64_t count = out.count();
     IntegerCodec<std::int64_t>::Read(v, count, s, where, kType);
     out = std::chrono::nanoseconds(count);
@@ -165,8 +163,7 @@ struct ValueCodec<R> {
 template <class E>
 struct ValueCodec<std::optional<std::vector<E>>> {
   static constexpr std::string_view kType = "list";
-  static void Read(const json::Value& v, std::optional<std::vector<E>>& out, DecodeState& s,
-                   const std::string& where) {
+  static void Read(const json::Value& v, std::optional<std::vector<E>>& out, DecodeState& s, const std::string& where) {
     if (v.kind() != json::Value::Kind::Array) {
       s.Mismatch(v, where, kType);
       return;
@@ -246,8 +243,7 @@ template <auto Member>
 using OwnerOf = typename MemberPointerTraits<decltype(Member)>::Owner;
 
 template <auto Member>
-constexpr FieldCodec<OwnerOf<Member>> Field(std::string_view key,
-                                            bool (*omit)(const OwnerOf<Member>&) = nullptr) {
+constexpr FieldCodec<OwnerOf<Member>> Field(std::string_view key, bool (*omit)(const OwnerOf<Member>&) = nullptr) {
   using R = OwnerOf<Member>;
   using M = typename MemberPointerTraits<decltype(Member)>::Type;
   return FieldCodec<R>{

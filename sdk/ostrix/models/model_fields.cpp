@@ -5,8 +5,8 @@ namespace wi::sdk::ostrix::configuration {
 using namespace models;
 
 std::span<const FieldCodec<Account>> RecordFields<Account>::Fields() {
-  static constexpr FieldCodec<Account> fields[] = {
-      Field<&Account::GUID>("GUID"), Field<&Account::Name>("Name"), Field<&Account::Owner>("Owner")};
+  static constexpr FieldCodec<Account> fields[] = {Field<&Account::GUID>("GUID"), Field<&Account::Name>("Name"),
+                                                   Field<&Account::Owner>("Owner")};
   return fields;
 }
 

@@ -13,11 +13,11 @@
 
 namespace wi::sdk::ostrix::configuration {
 
-#define WI_SDK_RECORD_FIELDS(Type, Name)                          \
-  template <>                                                     \
-  struct RecordFields<models::Type> {                             \
-    static constexpr std::string_view kName = Name;               \
-    static std::span<const FieldCodec<models::Type>> Fields();    \
+#define WI_SDK_RECORD_FIELDS(Type, Name)                       \
+  template <>                                                  \
+  struct RecordFields<models::Type> {                          \
+    static constexpr std::string_view kName = Name;            \
+    static std::span<const FieldCodec<models::Type>> Fields(); \
   }
 
 WI_SDK_RECORD_FIELDS(Account, "models.Account");

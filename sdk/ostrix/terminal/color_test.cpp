@@ -1,8 +1,8 @@
 #include "sdk/ostrix/terminal/color.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "sdk/ostrix/terminal/testing/colors.h"
 
@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DecolorizeTest,
     ::testing::Values(DecolorizeCase{"two_numbers", "\x1b[33;1mname\x1b[0m", "name"},
                       DecolorizeCase{"one_number", "\x1b[1mbold\x1b[0m", "bold"},
-                      DecolorizeCase{"no_number", "a\x1b[mb", "ab"},
-                      DecolorizeCase{"erase_line", "a\x1b[Kb", "ab"},
+                      DecolorizeCase{"no_number", "a\x1b[mb", "ab"}, DecolorizeCase{"erase_line", "a\x1b[Kb", "ab"},
                       DecolorizeCase{"bar_ending", "a\x1b[1|b", "ab"},
                       DecolorizeCase{"three_numbers_stay", "\x1b[38;5;208mname\x1b[0m", "\x1b[38;5;208mname"},
                       DecolorizeCase{"three_digits_stay", "\x1b[100mx", "\x1b[100mx"},

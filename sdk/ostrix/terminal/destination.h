@@ -48,20 +48,32 @@ std::string ShowFloat(double value, int bits);
 
 template <class T>
 constexpr const char* TypeName() {
-  if constexpr (std::same_as<T, bool>) return "bool";
-  else if constexpr (std::same_as<T, std::string>) return "string";
-  else if constexpr (std::same_as<T, float>) return "float32";
-  else if constexpr (std::same_as<T, double>) return "float64";
+  if constexpr (std::same_as<T, bool>)
+    return "bool";
+  else if constexpr (std::same_as<T, std::string>)
+    return "string";
+  else if constexpr (std::same_as<T, float>)
+    return "float32";
+  else if constexpr (std::same_as<T, double>)
+    return "float64";
   else if constexpr (std::is_signed_v<T>) {
-    if constexpr (sizeof(T) == 1) return "int8";
-    else if constexpr (sizeof(T) == 2) return "int16";
-    else if constexpr (sizeof(T) == 4) return "int32";
-    else return "int64";
+    if constexpr (sizeof(T) == 1)
+      return "int8";
+    else if constexpr (sizeof(T) == 2)
+      return "int16";
+    else if constexpr (sizeof(T) == 4)
+      return "int32";
+    else
+      return "int64";
   } else {
-    if constexpr (sizeof(T) == 1) return "uint8";
-    else if constexpr (sizeof(T) == 2) return "uint16";
-    else if constexpr (sizeof(T) == 4) return "uint32";
-    else return "uint64";
+    if constexpr (sizeof(T) == 1)
+      return "uint8";
+    else if constexpr (sizeof(T) == 2)
+      return "uint16";
+    else if constexpr (sizeof(T) == 4)
+      return "uint32";
+    else
+      return "uint64";
   }
 }
 
@@ -103,8 +115,8 @@ class Destination {
   // A null destination; resolving it fails with "invalid destination: nil".
   Destination(std::nullptr_t) {}
   template <AnswerValue T>
-  Destination(T* target) : type_(target != nullptr ? &internal::TypeOf<T>() : nullptr), target_(target),
-                           pointer_name_(PointerName<T>()) {}
+  Destination(T* target)
+      : type_(target != nullptr ? &internal::TypeOf<T>() : nullptr), target_(target), pointer_name_(PointerName<T>()) {}
   // A slot whose held value decides the kind; it is replaced only by a valid answer.
   Destination(std::any* slot) : slot_(slot), pointer_name_("*interface {}") {}
 

@@ -75,7 +75,8 @@ void PrintableTable::Print() {
     headerPrinted = true;
   }
   for (const auto& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i) output += CellText(i == 0 ? TableContentHeaderColor(row[i]) : row[i], i);
+    for (std::size_t i = 0; i < row.size(); ++i)
+      output += CellText(i == 0 ? TableContentHeaderColor(row[i]) : row[i], i);
     output += '\n';
   }
   rows.clear();

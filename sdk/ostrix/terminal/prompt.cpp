@@ -1,11 +1,12 @@
 #include "sdk/ostrix/terminal/prompt.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <cxxabi.h>
 #include <limits>
 #include <memory>
 
@@ -29,9 +30,10 @@ std::string ShowFloat(double value, int bits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
   char buffer[64];
-  const auto scientific = bits == 32 ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
-                                                     std::chars_format::scientific)
-                                     : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto scientific =
+      bits == 32
+          ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::scientific)
+          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   std::string text(buffer, scientific.ptr);
   const std::size_t e = text.find('e');
   const int exponent = std::atoi(text.c_str() + e + 1);
@@ -39,9 +41,9 @@ std::string ShowFloat(double value, int bits) {
     // to_chars writes at least two exponent digits, as wanted: 1e+06.
     return text;
   }
-  const auto plain = bits == 32 ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
-                                                std::chars_format::fixed)
-                                : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto plain =
+      bits == 32 ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::fixed)
+                 : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, plain.ptr);
 }
 
@@ -62,7 +64,7 @@ std::string Lower(std::string_view text) {
 std::string Demangled(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    &std::free);
+                                                   &std::free);
   return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -154,9 +156,7 @@ error Convert(std::string_view answer, const DestinationType& type, ConvertedAns
       converted.real = value;
       return nullptr;
     }
-    case DestinationKind::kText:
-      converted.text = std::string(answer);
-      return nullptr;
+    case DestinationKind::kText: converted.text = std::string(answer); return nullptr;
   }
   return ErrInputNotNumber();
 }
@@ -198,7 +198,8 @@ Result<std::string> Prompt::ReadAnswer(const std::string& question) {
     if (answer && !interactive) (void)Writer->Write(*answer + "\n");
   }
   if (!answer) {
-    return platform::errors::Fail(platform::errors::Wrap(i18n::SDKTranslate("Could not read from input: "), answer.error()));
+    return platform::errors::Fail(
+        platform::errors::Wrap(i18n::SDKTranslate("Could not read from input: "), answer.error()));
   }
   return answer;
 }

@@ -1,11 +1,11 @@
 #include "sdk/ostrix/terminal/prompt.h"
 
+#include <gtest/gtest.h>
+
 #include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/io/string_reader.h"
 #include "platform/io/string_writer.h"

@@ -3,14 +3,13 @@
 
 #include "sdk/ostrix/terminal/standard_streams.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "sdk/ostrix/terminal/color.h"
 #include "sdk/ostrix/terminal/init.h"
@@ -82,10 +81,14 @@ ChildOutput RunChild(Environment environment, Stream out_kind, Stream err_kind, 
   if (child == 0) {
     ::dup2(out.ChildEnd(), 1);
     ::dup2(err.ChildEnd(), 2);
-    if (environment.current) ::setenv("ZIVADAZURODE_RERUV", environment.current, 1);
-    else ::unsetenv("ZIVADAZURODE_RERUV");
-    if (environment.legacy) ::setenv("OSTRIX_COLOR", environment.legacy, 1);
-    else ::unsetenv("OSTRIX_COLOR");
+    if (environment.current)
+      ::setenv("ZIVADAZURODE_RERUV", environment.current, 1);
+    else
+      ::unsetenv("ZIVADAZURODE_RERUV");
+    if (environment.legacy)
+      ::setenv("OSTRIX_COLOR", environment.legacy, 1);
+    else
+      ::unsetenv("OSTRIX_COLOR");
     Init();
     body();
     ::_exit(0);
@@ -128,16 +131,17 @@ TEST_P(StandardWritersTest, ColourFollowsTheSettingAndTheTerminalTestOfStandardO
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StandardWritersTest,
-    ::testing::Values(StreamColorCase{"false_on_terminal", {"false", nullptr}, Stream::kTerminal, Stream::kTerminal, false},
-                      StreamColorCase{"true_into_pipe", {"true", nullptr}, Stream::kPipe, Stream::kPipe, true},
-                      StreamColorCase{"unset_on_terminal", {nullptr, nullptr}, Stream::kTerminal, Stream::kPipe, true},
-                      StreamColorCase{"unset_into_pipe_with_terminal_error_output", {nullptr, nullptr}, Stream::kPipe,
-                                Stream::kTerminal, false},
-                      StreamColorCase{"empty_current_legacy_false", {"", "false"}, Stream::kTerminal, Stream::kTerminal, false},
-                      StreamColorCase{"legacy_true_into_pipe", {nullptr, "true"}, Stream::kPipe, Stream::kPipe, true},
-                      StreamColorCase{"current_wins_over_legacy", {"false", "true"}, Stream::kPipe, Stream::kPipe, false},
-                      StreamColorCase{"capitalised_true_on_terminal", {"True", nullptr}, Stream::kTerminal, Stream::kPipe, true},
-                      StreamColorCase{"capitalised_true_into_pipe", {"True", nullptr}, Stream::kPipe, Stream::kPipe, false}),
+    ::testing::Values(
+        StreamColorCase{"false_on_terminal", {"false", nullptr}, Stream::kTerminal, Stream::kTerminal, false},
+        StreamColorCase{"true_into_pipe", {"true", nullptr}, Stream::kPipe, Stream::kPipe, true},
+        StreamColorCase{"unset_on_terminal", {nullptr, nullptr}, Stream::kTerminal, Stream::kPipe, true},
+        StreamColorCase{
+            "unset_into_pipe_with_terminal_error_output", {nullptr, nullptr}, Stream::kPipe, Stream::kTerminal, false},
+        StreamColorCase{"empty_current_legacy_false", {"", "false"}, Stream::kTerminal, Stream::kTerminal, false},
+        StreamColorCase{"legacy_true_into_pipe", {nullptr, "true"}, Stream::kPipe, Stream::kPipe, true},
+        StreamColorCase{"current_wins_over_legacy", {"false", "true"}, Stream::kPipe, Stream::kPipe, false},
+        StreamColorCase{"capitalised_true_on_terminal", {"True", nullptr}, Stream::kTerminal, Stream::kPipe, true},
+        StreamColorCase{"capitalised_true_into_pipe", {"True", nullptr}, Stream::kPipe, Stream::kPipe, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandardUI, PrintsThroughTheStandardWriters) {

@@ -1,8 +1,8 @@
 #include "sdk/ostrix/terminal/table.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/io/string_writer.h"
 #include "sdk/ostrix/terminal/color.h"
@@ -62,8 +62,8 @@ TEST(Table, ColouredCellsAlignByVisibleWidth) {
   table->Add({"k", EntityNameColor("ab"), "x"});
   table->Add({"k", "abcd", "y"});
   table->Print();
-  EXPECT_EQ(out.Text(), Bold("K") + "   " + Bold("V") + "      " + Bold("Z") + "   \n" +        //
-                            Cyan("k") + "   " + Cyan("ab") + "  " + "   " + "x   \n" +  // two filler blanks
+  EXPECT_EQ(out.Text(), Bold("K") + "   " + Bold("V") + "      " + Bold("Z") + "   \n" +  //
+                            Cyan("k") + "   " + Cyan("ab") + "  " + "   " + "x   \n" +    // two filler blanks
                             Cyan("k") + "   abcd   y   \n");
 }
 
@@ -74,7 +74,7 @@ TEST(Table, MultiLineCellMakesRowsWithEmptyCells) {
   table->Add({"one\ntwo", "x"});
   table->Print();
   EXPECT_EQ(out.Text(), Bold("") + "      " + Bold("") + "   \n" +  //
-                            Cyan("one") + "   x   \n" +               //
+                            Cyan("one") + "   x   \n" +             //
                             Cyan("two") + "      \n");
 }
 

@@ -1,10 +1,10 @@
 #include "sdk/ostrix/terminal/terminal_ui.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "platform/i18n/placeholder_fill.h"
 #include "platform/io/file_descriptor_reader.h"

@@ -7,9 +7,7 @@ loggerImpl::loggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared
 
 void loggerImpl::Print(const PrintValues& values) { Output(FormatPrint(values)); }
 
-void loggerImpl::Printf(std::string_view format, const PrintValues& values) {
-  Output(FormatPrintf(format, values));
-}
+void loggerImpl::Printf(std::string_view format, const PrintValues& values) { Output(FormatPrintf(format, values)); }
 
 void loggerImpl::Println(const PrintValues& values) { Output(FormatPrintln(values)); }
 

@@ -93,15 +93,12 @@ std::string FormatInteger(char32_t verb, const Spec& spec, bool negative, std::u
   std::string prefix;
   switch (verb) {
     case 'v':
-    case 'd':
-      break;
+    case 'd': break;
     case 'b':
       base = 2;
       if (spec.sharp) prefix = "0b";
       break;
-    case 'o':
-      base = 8;
-      break;
+    case 'o': base = 8; break;
     case 'O':
       base = 8;
       prefix = "0o";
@@ -120,8 +117,7 @@ std::string FormatInteger(char32_t verb, const Spec& spec, bool negative, std::u
       platform::text::utf8::AppendRune(out, RuneOf(negative, magnitude));
       return Pad(out, spec, false);
     }
-    case 'q':
-      return Pad(QuoteRune(RuneOf(negative, magnitude)), spec, false);
+    case 'q': return Pad(QuoteRune(RuneOf(negative, magnitude)), spec, false);
     case 'U': {
       std::string out = "U+" + Digits(magnitude, 16, true);
       if (out.size() < 6) out.insert(2, 6 - out.size(), '0');
@@ -134,8 +130,7 @@ std::string FormatInteger(char32_t verb, const Spec& spec, bool negative, std::u
       }
       return Pad(out, spec, false);
     }
-    default:
-      return BadVerb(verb, value);
+    default: return BadVerb(verb, value);
   }
   std::string digits = Digits(magnitude, base, upper);
   const std::string sign = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
@@ -193,10 +188,17 @@ std::string CFloat(char verb, const Spec& spec, double d) {
 
 std::string FormatFloat(char32_t verb, const Spec& spec, double d, const PrintValue& value) {
   switch (verb) {
-    case 'v': case 'b': case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'x': case 'X':
-      break;
-    default:
-      return BadVerb(verb, value);
+    case 'v':
+    case 'b':
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+    case 'x':
+    case 'X': break;
+    default: return BadVerb(verb, value);
   }
   if (std::isnan(d) || std::isinf(d)) {
     std::string text = std::isnan(d) ? "NaN" : d > 0 ? "+Inf" : "-Inf";
@@ -248,8 +250,7 @@ std::string FormatText(char32_t verb, const Spec& spec, const std::string& text,
       }
       return Pad(std::string(rest.substr(0, taken)), spec);
     }
-    case 'q':
-      return Pad(platform::text::format::Quote(text), spec);
+    case 'q': return Pad(platform::text::format::Quote(text), spec);
     case 'x':
     case 'X': {
       const char* digits = verb == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
@@ -265,8 +266,7 @@ std::string FormatText(char32_t verb, const Spec& spec, const std::string& text,
       }
       return Pad(out, spec);
     }
-    default:
-      return BadVerb(verb, value);
+    default: return BadVerb(verb, value);
   }
 }
 
@@ -275,8 +275,8 @@ std::string FormatVerb(char32_t verb, const Spec& spec, const PrintValue& value)
   if (verb == 'T') return Pad(TypeName(value), spec, false);
   if (const auto* text = std::get_if<std::string>(&v)) return FormatText(verb, spec, *text, value);
   if (const auto* i = std::get_if<std::int64_t>(&v)) {
-    const std::uint64_t magnitude = *i < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(*i)
-                                           : static_cast<std::uint64_t>(*i);
+    const std::uint64_t magnitude =
+        *i < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(*i) : static_cast<std::uint64_t>(*i);
     return FormatInteger(verb, spec, *i < 0, magnitude, value);
   }
   if (const auto* u = std::get_if<std::uint64_t>(&v)) return FormatInteger(verb, spec, false, *u, value);

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
-
-#include <chrono>
 
 #include "sdk/ostrix/trace/trace_time.h"
 
@@ -51,14 +50,19 @@ TEST(FormatPrintf, GoVerbsFlagsWidthsAndPrecisions) {
       {"%o %#o %O %b %#b", {8, 8, 8, 5, 5}, "10 010 0o10 101 0b101"},
       {"%x % x %#x %X", {"hi", "hi", "hi", "\xff"}, "6869 68 69 0x6869 FF"},
       {"%e %E %.2e %10.3e", {1234.5678, 1234.5678, 0.0, 1234.5678}, "1.234568e+03 1.234568E+03 0.00e+00  1.235e+03"},
-      {"%g %g %g %.3g %G %#g", {1234.5678, 1e21, 1e-7, 1234.5678, 1e-7, 1.0},
+      {"%g %g %g %.3g %G %#g",
+       {1234.5678, 1e21, 1e-7, 1234.5678, 1e-7, 1.0},
        "1234.5678 1e+21 1e-07 1.23e+03 1E-07 1.00000"},
       {"%c%c %q %U %U %#U", {65, 0x4E2D, 65, 0x1F600, 65, 65}, "A\u4e2d 'A' U+1F600 U+0041 U+0041 'A'"},
       {"%T %T %T %T %T", {"s", 1, 2u, 1.5, true}, "string int uint float64 bool"},
-      {"%5d|%-5d|%05d|%+d|% d|%.3d|%.0d|%6.3d", {42, 42, -42, 42, 42, 7, 0, 7}, "   42|42   |-0042|+42| 42|007||   007"},
-      {"%8.3f|%-8.2f|%08.3f|%+.1f|%6.2f%%", {3.14159, 3.14159, -3.14159, 2.0, 99.5},
+      {"%5d|%-5d|%05d|%+d|% d|%.3d|%.0d|%6.3d",
+       {42, 42, -42, 42, 42, 7, 0, 7},
+       "   42|42   |-0042|+42| 42|007||   007"},
+      {"%8.3f|%-8.2f|%08.3f|%+.1f|%6.2f%%",
+       {3.14159, 3.14159, -3.14159, 2.0, 99.5},
        "   3.142|3.14    |-003.142|+2.0| 99.50%"},
-      {"%10s|%-5s|%.2s|%05s|%6v|%6v", {"abc", "ab", "h\u00e9llo", "ab", 1.5, "x"},
+      {"%10s|%-5s|%.2s|%05s|%6v|%6v",
+       {"abc", "ab", "h\u00e9llo", "ab", 1.5, "x"},
        "       abc|ab   |h\u00e9|000ab|   1.5|     x"},
       {"%*d|%-*d|%.*f|%*d", {5, 42, 4, 7, 2, 3.14159, -3, 1}, "   42|7   |3.14|1  "},
       {"%*d", {"x", 1}, "%!(BADWIDTH)1"},
@@ -71,9 +75,7 @@ TEST(FormatPrintf, GoVerbsFlagsWidthsAndPrecisions) {
   for (const auto& c : cases) EXPECT_EQ(FormatPrintf(c.format, c.values), c.want) << c.format;
 }
 
-TEST(FormatPrintf, ValuesAreNeverReadAsFormats) {
-  EXPECT_EQ(FormatPrintf("%s", {"50%s {{.X}} %d"}), "50%s {{.X}} %d");
-}
+TEST(FormatPrintf, ValuesAreNeverReadAsFormats) { EXPECT_EQ(FormatPrintf("%s", {"50%s {{.X}} %d"}), "50%s {{.X}} %d"); }
 
 TEST(FormatPrint, BlanksOnlyBetweenNonTextNeighbours) {
   EXPECT_EQ(FormatPrint({"a", "b", 1, 2, "c", 3}), "ab1 2c3");
@@ -131,8 +133,8 @@ class TimeZone {
 };
 
 TEST(FormatRFC3339Local, WholeSecondsAndLocalOffset) {
-  const auto time = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)) +
-                    std::chrono::milliseconds(999);
+  const auto time =
+      std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)) + std::chrono::milliseconds(999);
   {
     TimeZone utc("UTC0");
     EXPECT_EQ(FormatRFC3339Local(time), "2023-11-14T22:13:20Z");

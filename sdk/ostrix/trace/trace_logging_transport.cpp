@@ -42,11 +42,11 @@ void DumpReply(const Response& response, SteadyClock::time_point start) {
                                                {{"Error", dump.error()->Error()}})});
     return;
   }
-  GlobalPrinter()->Printf("\n%s [%s] %s %.0fms\n%s\n",
-                          {terminal::HeaderColor(i18n::SDKTranslate("RESPONSE:")), FormatRFC3339Local(end_wall),
-                           terminal::HeaderColor(i18n::SDKTranslate("Elapsed:")),
-                           ElapsedMilliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed)),
-                           Sanitize(*dump)});
+  GlobalPrinter()->Printf(
+      "\n%s [%s] %s %.0fms\n%s\n",
+      {terminal::HeaderColor(i18n::SDKTranslate("RESPONSE:")), FormatRFC3339Local(end_wall),
+       terminal::HeaderColor(i18n::SDKTranslate("Elapsed:")),
+       ElapsedMilliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed)), Sanitize(*dump)});
 }
 
 }  // namespace

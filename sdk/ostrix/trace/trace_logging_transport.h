@@ -29,7 +29,6 @@ class TraceLoggingTransport final : public platform::http::RoundTripper {
 };
 
 // A null transport stands for the platform's default transport.
-std::shared_ptr<TraceLoggingTransport> NewTraceLoggingTransport(
-    std::shared_ptr<platform::http::RoundTripper> rt);
+std::shared_ptr<TraceLoggingTransport> NewTraceLoggingTransport(std::shared_ptr<platform::http::RoundTripper> rt);
 
 }  // namespace wi::sdk::ostrix::trace

@@ -59,7 +59,8 @@ TEST_F(TraceTransportTest, DumpsRequestAndResponseOfARealExchangeWithSecretsMask
   request->header.Set("Content-Type", "application/x-www-form-urlencoded");
   auto response = transport->RoundTrip(*request);
   ASSERT_TRUE(response) << response.error()->Error();
-  EXPECT_EQ(response->body, R"({"access_token":"at-1,at-2","token_type":"bearer","refresh_token":"rt-9","expires_in":3600})")
+  EXPECT_EQ(response->body,
+            R"({"access_token":"at-1,at-2","token_type":"bearer","refresh_token":"rt-9","expires_in":3600})")
       << "the caller still reads the whole body";
 
   auto sent = service.Requests();

@@ -9,8 +9,7 @@
 namespace wi::sdk::ostrix::trace {
 
 std::string FormatRFC3339Local(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(
-      std::chrono::floor<std::chrono::seconds>(time));
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
   const platform::os::LocalTime local = platform::os::ToLocalTime(seconds);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local.fields);

@@ -11,12 +11,12 @@ namespace wi::sdk::ostrix::configuration::config_helpers {
 // ".ruziruzidare" when that exists (as a file or a folder), else with ".ostrix".
 std::string ConfigDir();
 
-std::string ConfigFilePath();                 // ConfigDir / "config.json"
-std::string PluginRepoDir();                  // ConfigDir / "plugins"
+std::string ConfigFilePath();                  // ConfigDir / "config.json"
+std::string PluginRepoDir();                   // ConfigDir / "plugins"
 std::string PluginDir(std::string_view name);  // ConfigDir / "plugins" / name
-std::string CFHome();                         // ConfigDir
-std::string CFConfigDir();                    // CFHome / ".cf"
-std::string CFConfigFilePath();               // CFHome / ".cf" / "config.json"
+std::string CFHome();                          // ConfigDir
+std::string CFConfigDir();                     // CFHome / ".cf"
+std::string CFConfigFilePath();                // CFHome / ".cf" / "config.json"
 
 // The operating system's idea of the user's home folder.
 std::string UserHomeDir();

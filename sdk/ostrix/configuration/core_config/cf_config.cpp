@@ -14,8 +14,8 @@ std::shared_ptr<cfConfig> createCFConfigFromPersistor(std::shared_ptr<Persistor>
   initial.UAAOAuthClient = "cf";
   initial.UAAOAuthClientSecret = "";
   if (!persistor->Exists()) {
-    initial.PluginRepos = std::vector<models::PluginRepo>{
-        {std::string(kCFCommunityRepoName), std::string(kCFCommunityRepoURL)}};
+    initial.PluginRepos =
+        std::vector<models::PluginRepo>{{std::string(kCFCommunityRepoName), std::string(kCFCommunityRepoURL)}};
   }
   return std::make_shared<cfConfig>(std::move(initial), std::move(persistor), std::move(onError));
 }
@@ -62,7 +62,9 @@ void cfConfig::SetAuthenticationEndpoint(std::string endpoint) {
 void cfConfig::SetLoggregatorEndpoint(std::string endpoint) {
   SetWhole<&CFConfigData::LoggregatorEndpoint>(std::move(endpoint));
 }
-void cfConfig::SetDopplerEndpoint(std::string endpoint) { SetWhole<&CFConfigData::DopplerEndpoint>(std::move(endpoint)); }
+void cfConfig::SetDopplerEndpoint(std::string endpoint) {
+  SetWhole<&CFConfigData::DopplerEndpoint>(std::move(endpoint));
+}
 void cfConfig::SetUAAEndpoint(std::string endpoint) { SetWhole<&CFConfigData::UaaEndpoint>(std::move(endpoint)); }
 void cfConfig::SetRoutingAPIEndpoint(std::string endpoint) {
   SetWhole<&CFConfigData::RoutingAPIEndpoint>(std::move(endpoint));

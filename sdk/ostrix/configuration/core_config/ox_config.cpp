@@ -92,7 +92,9 @@ void oxConfig::SetRegion(models::Region region) {
 }
 
 void oxConfig::SetIAMEndpoint(std::string endpoint) { SetWhole<&OXConfigData::IAMEndpoint>(std::move(endpoint)); }
-void oxConfig::SetIAMToken(std::string token) { guard_.ChangeKey(&OXConfigData::IAMToken, "IAMToken", std::move(token)); }
+void oxConfig::SetIAMToken(std::string token) {
+  guard_.ChangeKey(&OXConfigData::IAMToken, "IAMToken", std::move(token));
+}
 void oxConfig::SetIAMRefreshToken(std::string token) {
   guard_.ChangeKey(&OXConfigData::IAMRefreshToken, "IAMRefreshToken", std::move(token));
 }

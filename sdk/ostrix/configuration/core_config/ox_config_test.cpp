@@ -221,14 +221,14 @@ TEST_F(HostRecord, WholeRecordSaveKeepsKeysTheRecordDoesNotKnow) {
   auto config = Make();
   config->SetTrace("true");
   const std::string file = ReadAll(path());
-  EXPECT_TRUE(file.ends_with(
-      "  \"UpdateNotificationInterval\": 0,\n"
-      "  \"Another\": {\n"
-      "    \"a\": 1,\n"
-      "    \"b\": 2\n"
-      "  },\n"
-      "  \"ZNewer\": true\n"
-      "}"))
+  EXPECT_TRUE(
+      file.ends_with("  \"UpdateNotificationInterval\": 0,\n"
+                     "  \"Another\": {\n"
+                     "    \"a\": 1,\n"
+                     "    \"b\": 2\n"
+                     "  },\n"
+                     "  \"ZNewer\": true\n"
+                     "}"))
       << file;
   EXPECT_EQ(file.find("\"locale\""), std::string::npos) << "a field's key in other case is the field";
 }

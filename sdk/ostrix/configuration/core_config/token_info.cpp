@@ -20,20 +20,13 @@ std::span<const FieldCodec<AccountsInfo>> RecordFields<AccountsInfo>::Fields() {
 
 std::span<const FieldCodec<IAMTokenInfo>> RecordFields<IAMTokenInfo>::Fields() {
   static constexpr FieldCodec<IAMTokenInfo> fields[] = {
-      Field<&IAMTokenInfo::IAMID>("iam_id"),
-      Field<&IAMTokenInfo::ID>("id"),
-      Field<&IAMTokenInfo::RealmID>("realmid"),
-      Field<&IAMTokenInfo::Identifier>("identifier"),
-      Field<&IAMTokenInfo::Firstname>("given_name"),
-      Field<&IAMTokenInfo::Lastname>("family_name"),
-      Field<&IAMTokenInfo::Fullname>("name"),
-      Field<&IAMTokenInfo::UserEmail>("email"),
-      Field<&IAMTokenInfo::Accounts>("account"),
-      Field<&IAMTokenInfo::Subject>("sub"),
-      Field<&IAMTokenInfo::SubjectType>("sub_type"),
-      Field<&IAMTokenInfo::Expiray>("exp"),
-      Field<&IAMTokenInfo::Issuer>("iss"),
-      Field<&IAMTokenInfo::GrantType>("grant_type"),
+      Field<&IAMTokenInfo::IAMID>("iam_id"),         Field<&IAMTokenInfo::ID>("id"),
+      Field<&IAMTokenInfo::RealmID>("realmid"),      Field<&IAMTokenInfo::Identifier>("identifier"),
+      Field<&IAMTokenInfo::Firstname>("given_name"), Field<&IAMTokenInfo::Lastname>("family_name"),
+      Field<&IAMTokenInfo::Fullname>("name"),        Field<&IAMTokenInfo::UserEmail>("email"),
+      Field<&IAMTokenInfo::Accounts>("account"),     Field<&IAMTokenInfo::Subject>("sub"),
+      Field<&IAMTokenInfo::SubjectType>("sub_type"), Field<&IAMTokenInfo::Expiray>("exp"),
+      Field<&IAMTokenInfo::Issuer>("iss"),           Field<&IAMTokenInfo::GrantType>("grant_type"),
       Field<&IAMTokenInfo::Scope>("scope"),
   };
   return fields;
@@ -83,7 +76,8 @@ Result<std::string> base64Decode(std::string_view text) {
   std::string padded(text);
   if (padded.size() % 4 == 2) padded += "==";
   if (padded.size() % 4 == 3) padded += "=";
-  if (padded.size() % 4 != 0) return platform::errors::Fail("illegal base64 data at input byte " + std::to_string(padded.size() - 1));
+  if (padded.size() % 4 != 0)
+    return platform::errors::Fail("illegal base64 data at input byte " + std::to_string(padded.size() - 1));
   static constexpr std::array<int, 256> table = UrlAlphabet();
   std::string out;
   out.reserve(padded.size() / 4 * 3);
@@ -97,7 +91,8 @@ Result<std::string> base64Decode(std::string_view text) {
       if (quad[j] < 0) return platform::errors::Fail("illegal base64 data at input byte " + std::to_string(i + j));
     }
     for (int j = 4 - padding; j < 4; ++j) quad[j] = 0;
-    const unsigned bits = (unsigned(quad[0]) << 18) | (unsigned(quad[1]) << 12) | (unsigned(quad[2]) << 6) | unsigned(quad[3]);
+    const unsigned bits =
+        (unsigned(quad[0]) << 18) | (unsigned(quad[1]) << 12) | (unsigned(quad[2]) << 6) | unsigned(quad[3]);
     out.push_back(static_cast<char>((bits >> 16) & 0xFF));
     if (padding < 2) out.push_back(static_cast<char>((bits >> 8) & 0xFF));
     if (padding < 1) out.push_back(static_cast<char>(bits & 0xFF));

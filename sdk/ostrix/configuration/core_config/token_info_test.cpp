@@ -26,7 +26,8 @@ std::string EncodeTokenPart(std::string_view bytes) {
 }
 
 std::string BearerToken(std::string_view payload) {
-  return "Bearer " + EncodeTokenPart(R"({"kid":"20240101","alg":"RS256"})") + "." + EncodeTokenPart(payload) + ".c2lnbmF0dXJl";
+  return "Bearer " + EncodeTokenPart(R"({"kid":"20240101","alg":"RS256"})") + "." + EncodeTokenPart(payload) +
+         ".c2lnbmF0dXJl";
 }
 
 const char kClaims[] =
