@@ -120,6 +120,31 @@ TEST(MessageFiles, TranslationsUseTheIdiomaticTerms) {
       {false, "ko_KR", "Failed to perform requested action.", "작업", "조치"},
       {false, "ko_KR", "Create a volume", "생성", "작성"},
       {false, "ko_KR", "Image creation failure, no image returned", "반환된", "리턴된"},
+      // The volume's disk type, not a configuration file.
+      {false, "zh_Hans", "Profile", "存储配置", "配置文件"},
+      {false, "zh_Hant", "Profile", "儲存配置", "設定檔"},
+      // The object with that id was deleted or attached, not the id.
+      {false, "de_DE", "Network ID {{.NetworkID}} is deleted.", "Das Netz mit der ID", "Netz-ID"},
+      {false, "de_DE", "Volume ID {{.VolumeID}} is detached from instance {{.InstanceID}}.",
+       "Der Datenträger mit der ID", "Datenträger-ID"},
+      {false, "ko_KR", "Volume ID {{.VolumeID}} is deleted.", "ID가 {{.VolumeID}}인 볼륨", nullptr},
+      {false, "ja_JP", "Volume ID {{.VolumeID}} is attached to instance {{.InstanceID}}.",
+       "ID が {{.VolumeID}} のボリューム", nullptr},
+      {false, "fr_FR", "Volume ID {{.VolumeID}} is deleted.", "ayant l'ID", "d'ID"},
+      {false, "es_ES", "Key {{.Name}} updated as {{.NewKeyName}}.", "con el nombre", "como"},
+      {false, "de_DE", "Key {{.Name}} updated as {{.NewKeyName}}.", "heißt jetzt", " als "},
+      {false, "it_IT", "Image from image {{.ImageID}} already exists.", "creata dall'immagine", nullptr},
+      {false, "zh_Hans", "Please pass at least one parameter to update.", "指定", "传递"},
+      {false, "ko_KR", "Please pass at least one parameter to update.", "지정", "전달"},
+      // The product's name stays whole.
+      {false, "es_ES", "Timed out trying to connect to Veltrom Cloud Wendric Infrastructure Service.",
+       "Veltrom Cloud Wendric Infrastructure Service", "servicio"},
+      {false, "fr_FR", "Timed out trying to connect to Veltrom Cloud Wendric Infrastructure Service.",
+       "Veltrom Cloud Wendric Infrastructure Service", "service"},
+      {false, "it_IT", "Timed out trying to connect to Veltrom Cloud Wendric Infrastructure Service.",
+       "Veltrom Cloud Wendric Infrastructure Service", "servizio"},
+      {false, "fr_FR", "Status", "État", "Statut"},
+      {false, "ko_KR", "Created", "일시", "날짜"},
   };
   for (const Case& c : cases) {
     std::map<std::string, std::string> translations;
@@ -133,6 +158,17 @@ TEST(MessageFiles, TranslationsUseTheIdiomaticTerms) {
       EXPECT_EQ(found->second.find(c.lacks), std::string::npos) << c.locale << ": " << found->second;
     }
   }
+}
+
+// A term that a file uses throughout: zh_Hant calls a volume 磁碟區 (磁區 reads
+// as a disk sector).
+TEST(MessageFiles, TraditionalChineseNamesAVolumeTheUsualWay) {
+  int volume_texts = 0;
+  for (const Message& m : Load(false, "zh_Hant")) {
+    EXPECT_EQ(m.translation.find("磁區"), std::string::npos) << m.id << ": " << m.translation;
+    if (m.translation.find("磁碟區") != std::string::npos) ++volume_texts;
+  }
+  EXPECT_GT(volume_texts, 40);
 }
 
 }  // namespace

@@ -410,7 +410,13 @@ TEST_F(VolumesTest, TablesAndLinesInTheHostLocale) {
   Route("POST", kAttached + "/vol-1", 200, "");
   const RunResult attach = harness_.Run({"volume-attach", "vol-1", "--instance", "vm-1"});
   EXPECT_EQ(attach.exit_code, 0) << attach.err;
-  EXPECT_TRUE(attach.out.ends_with("\nDatenträger-ID vol-1 ist an Instanz vm-1 angehängt.\n")) << attach.out;
+  EXPECT_TRUE(attach.out.ends_with("\nDer Datenträger mit der ID vol-1 wurde an die Instanz vm-1 angehängt.\n"))
+      << attach.out;
+
+  Route("DELETE", kVolumesPath + "/vol-1", 200, "");
+  const RunResult deleted = harness_.Run({"volume-delete", "vol-1"});
+  EXPECT_EQ(deleted.exit_code, 0) << deleted.err;
+  EXPECT_TRUE(deleted.out.ends_with("\nDer Datenträger mit der ID vol-1 wurde gelöscht.\n")) << deleted.out;
 }
 
 TEST_F(VolumesTest, ASizeThatIsNotANumberIsIncorrectUsage) {
