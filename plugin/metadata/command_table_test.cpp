@@ -21,9 +21,9 @@ class CommandTableTest : public testing::Test {
   }
 };
 
-TEST_F(CommandTableTest, ThirtyThreeCommandsInByteOrderUnderOneNamespace) {
+TEST_F(CommandTableTest, EveryCommandInByteOrderUnderOneNamespace) {
   const std::vector<sdk::plugin::Command> records = GetPluginCommands();
-  ASSERT_EQ(records.size(), 33u);
+  ASSERT_EQ(records.size(), kCommandCount);
   EXPECT_EQ(records.front().Name, "image");
   EXPECT_EQ(records[14].Name, "instance-volumes");
   EXPECT_EQ(records[15].Name, "instances");
@@ -124,7 +124,7 @@ TEST(CommandTableFlagsTest, EveryFlagOfEveryCommandParsesAsItsKind) {
       }
     }
   }
-  EXPECT_EQ(flags_seen, 56u);
+  EXPECT_EQ(flags_seen, kFlagCount);
 }
 
 }  // namespace
