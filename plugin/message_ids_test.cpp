@@ -28,24 +28,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The five instance labels that the plug-in passes to T although no message
-// file holds them: they show in English in every locale.
-const std::set<std::string> kLabelsWithoutMessages = {"Fault", "Fault Code", "Fault Date", "Fault Message",
-                                                      "Fault Details"};
+// Ids that the code asks for although no message file of their set holds
+// them: they show in English in every locale. The plug-in's five instance
+// labels, and one text of the SDK's token clients.
+const std::set<std::string> kPluginIdsWithoutMessages = {"Fault", "Fault Code", "Fault Date", "Fault Message",
+                                                         "Fault Details"};
+const std::set<std::string> kSdkIdsWithoutMessages = {"Invalid grant type: "};
 
 // Texts of the plug-in's code that read as words but are shown as they are:
-// trace lines, error texts, the application's help name, format pieces.
+// trace lines, error texts, the application's help name.
 const std::set<std::string> kTextsShownAsTheyAre = {
     "Current region is not supported:",
     "No tenant set.",
     "No token set.",
     "Unable to unmarshal JSON response:\n",
-    "Asset %s not found",
-    "Asset %s can't read by error: %v",
     "the volume list holds an entry without a volume id",
     "entry without an id",
     "ruziruzidare wendric-iaas",
-    "[start end]",
 };
 
 fs::path SourceDir() {
@@ -220,12 +219,13 @@ IdUses IdsOfTheCommandTable() {
   return ids;
 }
 
-void ExpectEveryIdInEveryFile(const IdUses& ids, const std::map<std::string, std::set<std::string>>& files) {
+void ExpectEveryIdInEveryFile(const IdUses& ids, const std::map<std::string, std::set<std::string>>& files,
+                              const std::set<std::string>& without_messages) {
   ASSERT_FALSE(ids.empty());
   for (const auto& [id, where] : ids) {
     for (const auto& [file, file_ids] : files) {
-      if (kLabelsWithoutMessages.contains(id)) {
-        EXPECT_FALSE(file_ids.contains(id)) << file << " holds \"" << id << "\", a label shown in English";
+      if (without_messages.contains(id)) {
+        EXPECT_FALSE(file_ids.contains(id)) << file << " holds \"" << id << "\", a text shown in English";
       } else {
         EXPECT_TRUE(file_ids.contains(id)) << where << " asks for \"" << id << "\", which " << file << " lacks";
       }
@@ -245,15 +245,16 @@ TEST(MessageIds, ThePluginsIdsAreInEveryPluginMessageFile) {
   const auto files = MessageFileIds(SourceDir() / "plugin/i18n/resources");
   const IdUses in_code = IdsInCode(SourceDir() / "plugin", "T", true);
   EXPECT_GT(in_code.size(), 150u);
-  for (const std::string& label : kLabelsWithoutMessages) EXPECT_TRUE(in_code.contains(label)) << label;
-  ExpectEveryIdInEveryFile(in_code, files);
-  ExpectEveryIdInEveryFile(IdsOfTheCommandTable(), files);
+  for (const std::string& id : kPluginIdsWithoutMessages) EXPECT_TRUE(in_code.contains(id)) << id;
+  ExpectEveryIdInEveryFile(in_code, files, kPluginIdsWithoutMessages);
+  ExpectEveryIdInEveryFile(IdsOfTheCommandTable(), files, {});
 }
 
 TEST(MessageIds, TheSdksIdsAreInEverySdkMessageFile) {
   const IdUses in_code = IdsInCode(SourceDir() / "sdk", "SDKTranslate", false);
   EXPECT_GT(in_code.size(), 10u);
-  ExpectEveryIdInEveryFile(in_code, MessageFileIds(SourceDir() / "sdk/resources"));
+  for (const std::string& id : kSdkIdsWithoutMessages) EXPECT_TRUE(in_code.contains(id)) << id;
+  ExpectEveryIdInEveryFile(in_code, MessageFileIds(SourceDir() / "sdk/resources"), kSdkIdsWithoutMessages);
 }
 
 TEST(MessageIds, TheFilesOfASetHoldTheSameIds) {

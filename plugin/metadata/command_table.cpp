@@ -203,11 +203,11 @@ const CommandRow kVolumeRows[] = {
      {kJson}},
 };
 
+// kCommandCount (command_table.h) counts the rows.
 static_assert(std::extent_v<decltype(kImageRows)> + std::extent_v<decltype(kKeyRows)> +
-                      std::extent_v<decltype(kInstanceRows)> + std::extent_v<decltype(kNetworkRows)> +
-                      std::extent_v<decltype(kVolumeRows)> ==
-                  kCommandCount,
-              "kCommandCount (command_table.h) counts the rows");
+                  std::extent_v<decltype(kInstanceRows)> + std::extent_v<decltype(kNetworkRows)> +
+                  std::extent_v<decltype(kVolumeRows)> ==
+              kCommandCount);
 
 struct Tables {
   std::vector<Command> merged;
