@@ -1,4 +1,3 @@
-cmake_minimum_required(VERSION 3.25)
 # cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
 #
 # Checks the include graph of the tree's own headers, "..." and <...> alike,
@@ -12,6 +11,8 @@ cmake_minimum_required(VERSION 3.25)
 # another without a cycle. The end-to-end tests and benchmarks (tests/, bench/)
 # are no layer: they may include anything, and of the layers only the tests
 # (*_test.cpp files and testing/ folders) may include them.
+cmake_minimum_required(VERSION 3.25)  # if(IN_LIST)
+
 set(project_tops platform models client sdk plugin tests bench)
 set(layers platform models client sdk plugin)
 set(may_include_platform platform)
