@@ -23,7 +23,7 @@ std::set<std::string> TableNames() {
 
 TEST(CliAppTest, EveryBindingNamesATableEntry) {
   const std::set<std::string> names = TableNames();
-  ASSERT_EQ(names.size(), 33u);
+  ASSERT_EQ(names.size(), metadata::kCommandCount);
   for (const auto& [name, action] : CommandBindings()) {
     EXPECT_TRUE(names.contains(name)) << name << " is bound but not in the command table";
     EXPECT_TRUE(static_cast<bool>(action)) << name;

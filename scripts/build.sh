@@ -9,7 +9,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DWI_SANITIZE=ON -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1")
 else
   dir=build
-  # -O2 rather than CMake's -O3: GCC 12 gives false -Wrestrict warnings at -O3.
+  # -O2 rather than CMake's -O3: it compiles faster, and the benchmarks and the
+  # start-up layout are measured at this level.
   flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null

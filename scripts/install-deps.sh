@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  clang-format
   libcurl4-openssl-dev nlohmann-json3-dev libre2-dev zlib1g-dev libutf8proc-dev libssl-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev openssl hyperfine tmux time lld valgrind
   afl++

@@ -8,6 +8,7 @@
 #include "client/w_cloud_w_vm_instances/w_cloud_w_vm_instances_client.h"
 #include "platform/openapi/api_error.h"
 #include "platform/openapi/bearer_token.h"
+#include "tests/support/deadline_bounds.h"
 
 namespace wi::client::w_cloud_w_vm_instances {
 namespace {
@@ -315,16 +316,18 @@ TEST_F(VMInstancesTest, ConsoleAnsweredCreatedWithAnEmptyBody) {
 
 TEST_F(VMInstancesTest, AShortTimeoutEndsAServerThatDoesNotAnswer) {
   Reply slow = Reply::Json(200, "{}");
-  slow.delay = std::chrono::seconds(5);
+  slow.delay = tests::support::kSilentReplyDelay;
   wire.service.Route("GET", kInstancePath, slow);
   const auto start = std::chrono::steady_clock::now();
   auto got = client->WcloudWvminstancesGet(
       NewWcloudWvminstancesGetParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1").WithTimeout(
           std::chrono::milliseconds(300)),
       auth);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
   ASSERT_FALSE(got.has_value());
   EXPECT_TRUE(platform::errors::IsDeadlineExceeded(got.error())) << ErrorText(got.error());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_GE(elapsed, std::chrono::milliseconds(250));
+  EXPECT_LT(elapsed, tests::support::kFarAboveAnyDeadline);
 
   auto zero = client->WcloudWvminstancesGet(
       NewWcloudWvminstancesGetParams().WithCloudInstanceID("c1").WithWvmInstanceID("i1").WithTimeout({}), auth);

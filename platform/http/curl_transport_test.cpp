@@ -9,6 +9,7 @@
 #include "platform/http/dump.h"
 #include "platform/http/wire_form.h"
 #include "tests/support/connect_proxy.h"
+#include "tests/support/deadline_bounds.h"
 #include "tests/support/test_service.h"
 
 namespace wi::platform::http {
@@ -334,7 +335,7 @@ TEST_F(CurlTransportTest, NoProxyListGoesDirect) {
 
 TEST_F(CurlTransportTest, SilentServerEndsAtTheDeadline) {
   Reply slow = Reply::Json(200, "{}");
-  slow.delay = 10s;
+  slow.delay = tests::support::kSilentReplyDelay;
   service_->Route("GET", "/v1/slow", slow);
   CurlTransport transport(Direct());
   Request request = To("GET", "/v1/slow");
@@ -346,7 +347,7 @@ TEST_F(CurlTransportTest, SilentServerEndsAtTheDeadline) {
   EXPECT_TRUE(errors::IsDeadlineExceeded(response.error()));
   EXPECT_EQ(response.error()->Error(), "context deadline exceeded");
   EXPECT_GE(elapsed, 290ms);
-  EXPECT_LT(elapsed, 3s);
+  EXPECT_LT(elapsed, tests::support::kFarAboveAnyDeadline);
   EXPECT_EQ(service_->Requests().size(), 1u);
 }
 
@@ -366,7 +367,7 @@ TEST_F(CurlTransportTest, PassedDeadlineFailsAtOnceWithoutTraffic) {
 
 TEST_F(CurlTransportTest, ClientWrapsErrorsAndItsTimeoutCountsAsDeadline) {
   Reply slow = Reply::Json(200, "{}");
-  slow.delay = 10s;
+  slow.delay = tests::support::kSilentReplyDelay;
   service_->Route("GET", "/v1/slow", slow);
   Client client;
   client.Transport = std::make_shared<CurlTransport>(Direct());

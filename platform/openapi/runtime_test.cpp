@@ -11,11 +11,14 @@
 #include "platform/openapi/bearer_token.h"
 #include "platform/openapi/end_of_input.h"
 #include "tests/support/connect_proxy.h"
+#include "tests/support/deadline_bounds.h"
 #include "tests/support/test_service.h"
 
 namespace wi::platform::openapi {
 namespace {
 
+using tests::support::kFarAboveAnyDeadline;
+using tests::support::kSilentReplyDelay;
 using tests::support::Reply;
 using tests::support::TestService;
 
@@ -293,7 +296,7 @@ TEST_F(RuntimeWireTest, InflatesAGzipReply) {
 
 TEST_F(RuntimeWireTest, AServerThatDoesNotAnswerEndsAtTheDeadline) {
   service.Route("GET", "/v1/slow",
-                Reply{.status = 200, .headers = {}, .body = "{}", .gzip = false, .delay = std::chrono::seconds(5)});
+                Reply{.status = 200, .headers = {}, .body = "{}", .gzip = false, .delay = kSilentReplyDelay});
   auto runtime = MakeRuntime();
   const auto start = std::chrono::steady_clock::now();
   auto result = runtime->Submit(
@@ -302,7 +305,7 @@ TEST_F(RuntimeWireTest, AServerThatDoesNotAnswerEndsAtTheDeadline) {
   ASSERT_FALSE(result.has_value());
   EXPECT_TRUE(errors::IsDeadlineExceeded(result.error())) << result.error()->Error();
   EXPECT_GE(elapsed, std::chrono::milliseconds(250));
-  EXPECT_LT(elapsed, std::chrono::seconds(3));
+  EXPECT_LT(elapsed, kFarAboveAnyDeadline);
   service.Stop();
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "plugin/i18n/i18n.h"
 
@@ -201,6 +202,12 @@ const CommandRow kVolumeRows[] = {
      "Get a list of volumes attached to an instance",
      {kJson}},
 };
+
+// kCommandCount (command_table.h) counts the rows.
+static_assert(std::extent_v<decltype(kImageRows)> + std::extent_v<decltype(kKeyRows)> +
+                  std::extent_v<decltype(kInstanceRows)> + std::extent_v<decltype(kNetworkRows)> +
+                  std::extent_v<decltype(kVolumeRows)> ==
+              kCommandCount);
 
 struct Tables {
   std::vector<Command> merged;

@@ -1,14 +1,20 @@
 #pragma once
-// The single description of the plug-in's 33 commands, built once at start-up
+// The single description of the plug-in's commands, built once at start-up
 // in the chosen locale. Two views read it: the metadata answer for the host CLI
 // (plugin_commands.h) and the command-line application (plugin/cli_app.h).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/cli/app.h"
 
 namespace wi::plugin::metadata {
+
+// The table's size: its commands (command_table.cpp checks the count against
+// its rows as it compiles) and their flags in all.
+inline constexpr std::size_t kCommandCount = 33;
+inline constexpr std::size_t kFlagCount = 56;
 
 // The prefix of every usage line; the help printer puts the host CLI's name
 // in place of "${COMMAND_NAME}".
@@ -19,7 +25,7 @@ std::string cliprefix();
 // translations are set up.
 void InitCommandTable();
 
-// The 33 entries sorted by name (byte order). Valid after InitCommandTable.
+// The kCommandCount entries sorted by name (byte order). Valid after InitCommandTable.
 const std::vector<platform::cli::Command>& commandTable();
 
 // The five groups in the order they are merged.

@@ -21,12 +21,16 @@ class CommandTableTest : public testing::Test {
   }
 };
 
-TEST_F(CommandTableTest, ThirtyThreeCommandsInByteOrderUnderOneNamespace) {
+TEST_F(CommandTableTest, EveryCommandInByteOrderUnderOneNamespace) {
   const std::vector<sdk::plugin::Command> records = GetPluginCommands();
-  ASSERT_EQ(records.size(), 33u);
+  ASSERT_EQ(records.size(), kCommandCount);
   EXPECT_EQ(records.front().Name, "image");
-  EXPECT_EQ(records[14].Name, "instance-volumes");
-  EXPECT_EQ(records[15].Name, "instances");
+  // Byte order: "-" sorts before "s".
+  const auto position = [&records](const std::string& name) {
+    return std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.Name == name; }) -
+           records.begin();
+  };
+  EXPECT_EQ(position("instance-volumes") + 1, position("instances"));
   EXPECT_EQ(records.back().Name, "volumes");
   EXPECT_TRUE(
       std::is_sorted(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; }));
@@ -124,7 +128,7 @@ TEST(CommandTableFlagsTest, EveryFlagOfEveryCommandParsesAsItsKind) {
       }
     }
   }
-  EXPECT_EQ(flags_seen, 56u);
+  EXPECT_EQ(flags_seen, kFlagCount);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/deadline_bounds.h"
+
 namespace wi::tests::support {
 namespace {
 
@@ -31,13 +33,15 @@ TEST(RunProgram, StandardInputGivenOrEmpty) {
 TEST(RunProgram, TimeLimitKillsTheProcess) {
   RunSpec spec;
   spec.program = "/bin/sleep";
-  spec.args = {"10"};
+  spec.args = {"120"};
   spec.time_limit = std::chrono::milliseconds(200);
   const auto start = std::chrono::steady_clock::now();
   RunResult result = RunProgram(spec);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_TRUE(result.timed_out);
   EXPECT_EQ(result.exit_code, -1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_GE(elapsed, spec.time_limit);
+  EXPECT_LT(elapsed, kFarAboveAnyDeadline);
 }
 
 TEST(RunProgram, MissingProgramExitsWith127) {

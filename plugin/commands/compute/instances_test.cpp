@@ -8,6 +8,7 @@
 #include "platform/cli/exit_error.h"
 #include "plugin/metadata/testing/parse_for.h"
 #include "plugin/utils/testing/service_fixture.h"
+#include "tests/support/deadline_bounds.h"
 
 namespace wi::plugin::commands::compute {
 namespace {
@@ -479,11 +480,13 @@ TEST_F(InstancesTest, RefusedConnectionShowsTheHTTPLayerText) {
 TEST_F(InstancesTest, HTTPClientTimeOutShowsTheTranslatedTimeOutMessage) {
   context.http_timeout = 1;
   Reply slow = Reply::Json(200, kFull);
-  slow.delay = std::chrono::milliseconds(4000);
+  slow.delay = tests::support::kSilentReplyDelay;
   service.Route("GET", At("/i-1"), slow);
   const auto started = std::chrono::steady_clock::now();
   ExpectFailed(Run(&Instances::Get, ParseFor("instance", {"i-1"})));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500));
+  const auto elapsed = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(elapsed, std::chrono::milliseconds(950));
+  EXPECT_LT(elapsed, tests::support::kFarAboveAnyDeadline);
   EXPECT_EQ(ui.Out(),
             "Getting instance i-1 under account Acme Corp as user user@example.com...\n"
             "FAILED\n"
