@@ -2,14 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/text/format/format.h"
-
 namespace wi::models {
 namespace {
-
-namespace format = platform::text::format;
-
-constexpr std::string_view kLayout = "2006-01-02T15:04:05.999999999Z07:00";
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -40,18 +34,18 @@ int DaysIn(int year, int month) {
   return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-// Walks the text along the layout's elements and reports the first mismatch
-// in the usual "cannot parse X as Y" form.
+// Walks the text along the layout's elements; each step is false where the
+// text leaves the form.
 class DateTimeScanner {
  public:
-  explicit DateTimeScanner(std::string_view text) : text_(text), rest_(text) {}
+  explicit DateTimeScanner(std::string_view text) : rest_(text) {}
 
-  bool Number(int digits, std::string_view element, int& value) {
-    if (rest_.size() < static_cast<std::size_t>(digits)) return Mismatch(element);
+  bool Number(int digits, int& value) {
+    if (rest_.size() < static_cast<std::size_t>(digits)) return false;
     value = 0;
     for (int i = 0; i < digits; ++i) {
       const char c = rest_[static_cast<std::size_t>(i)];
-      if (c < '0' || c > '9') return Mismatch(element);
+      if (c < '0' || c > '9') return false;
       value = value * 10 + (c - '0');
     }
     rest_.remove_prefix(static_cast<std::size_t>(digits));
@@ -59,7 +53,7 @@ class DateTimeScanner {
   }
 
   bool Literal(char c) {
-    if (rest_.empty() || rest_.front() != c) return Mismatch(std::string_view(&c, 1));
+    if (rest_.empty() || rest_.front() != c) return false;
     rest_.remove_prefix(1);
     return true;
   }
@@ -72,7 +66,7 @@ class DateTimeScanner {
     std::size_t n = 1;
     while (n < rest_.size() && rest_[n] >= '0' && rest_[n] <= '9') ++n;
     const std::size_t digits = n - 1;
-    if (digits > 9) return Fail("fractional second out of range");
+    if (digits > 9) return false;
     for (std::size_t i = 1; i < n; ++i) nanosecond = nanosecond * 10 + (rest_[i] - '0');
     for (std::size_t i = digits; i < 9; ++i) nanosecond *= 10;
     rest_.remove_prefix(n);
@@ -85,44 +79,25 @@ class DateTimeScanner {
       rest_.remove_prefix(1);
       return true;
     }
-    if (rest_.size() < 6 || (rest_[0] != '+' && rest_[0] != '-') || rest_[3] != ':') return Mismatch("Z07:00");
+    if (rest_.size() < 6 || (rest_[0] != '+' && rest_[0] != '-') || rest_[3] != ':') return false;
     const bool negative = rest_[0] == '-';
     rest_.remove_prefix(1);
     int hours = 0, minutes = 0;
-    if (!Number(2, "Z07:00", hours)) return false;
+    if (!Number(2, hours)) return false;
     rest_.remove_prefix(1);
-    if (!Number(2, "Z07:00", minutes)) return false;
+    if (!Number(2, minutes)) return false;
     // The forms set no range for the offset's two-digit hours (+24:00 is read
     // and written back as it stands); minutes past 59 would be written back as
     // another text, which would not read again.
-    if (minutes > 59) return Fail("time zone offset minute out of range");
+    if (minutes > 59) return false;
     offset_minutes = (negative ? -1 : 1) * (hours * 60 + minutes);
     return true;
   }
 
-  bool End() {
-    if (rest_.empty()) return true;
-    return Fail("extra text: " + format::Quote(rest_));
-  }
-
-  bool Range(bool ok, std::string_view what) { return ok || Fail(std::string(what) + " out of range"); }
-
-  std::string Message() const { return message_; }
+  bool End() const { return rest_.empty(); }
 
  private:
-  bool Mismatch(std::string_view element) {
-    message_ = "parsing time " + format::Quote(text_) + " as " + format::Quote(kLayout) + ": cannot parse " +
-               format::Quote(rest_) + " as " + format::Quote(element);
-    return false;
-  }
-  bool Fail(std::string what) {
-    message_ = "parsing time " + format::Quote(text_) + ": " + what;
-    return false;
-  }
-
-  std::string_view text_;
   std::string_view rest_;
-  std::string message_;
 };
 
 }  // namespace
@@ -159,14 +134,13 @@ Result<DateTimeValue> DateTimeValue::Parse(std::string_view text) {
   if (text.empty()) return FromUnix(0);
   DateTimeScanner scan(text);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, nanosecond = 0, offset = 0;
-  const bool ok = scan.Number(4, "2006", year) && scan.Literal('-') && scan.Number(2, "01", month) &&
-                  scan.Literal('-') && scan.Number(2, "02", day) && scan.Literal('T') && scan.Number(2, "15", hour) &&
-                  scan.Literal(':') && scan.Number(2, "04", minute) && scan.Literal(':') &&
-                  scan.Number(2, "05", second) && scan.Fraction(nanosecond) && scan.Zone(offset) && scan.End() &&
-                  scan.Range(month >= 1 && month <= 12, "month") &&
-                  scan.Range(day >= 1 && day <= DaysIn(year, month), "day") && scan.Range(hour <= 23, "hour") &&
-                  scan.Range(minute <= 59, "minute") && scan.Range(second <= 59, "second");
-  if (!ok) return platform::errors::Fail(scan.Message());
+  const bool ok = scan.Number(4, year) && scan.Literal('-') && scan.Number(2, month) && scan.Literal('-') &&
+                  scan.Number(2, day) && scan.Literal('T') && scan.Number(2, hour) && scan.Literal(':') &&
+                  scan.Number(2, minute) && scan.Literal(':') && scan.Number(2, second) && scan.Fraction(nanosecond) &&
+                  scan.Zone(offset) && scan.End() && month >= 1 && month <= 12 && day >= 1 &&
+                  day <= DaysIn(year, month) && hour <= 23 && minute <= 59 && second <= 59;
+  // The text is never quoted: it may be a secret in the wrong field, and of any length.
+  if (!ok) return platform::errors::Fail(std::string("parsing time: not of the form ") + std::string(kDateTimeForm));
   return FromCivil(year, month, day, hour, minute, second, nanosecond, offset);
 }
 

@@ -12,6 +12,9 @@
 
 namespace wi::models {
 
+// The form a date-time text must have, as error texts name it.
+inline constexpr std::string_view kDateTimeForm = R"("2006-01-02T15:04:05.999999999Z07:00")";
+
 class DateTimeValue {
  public:
   DateTimeValue() = default;  // the zero date-time
@@ -25,7 +28,8 @@ class DateTimeValue {
 
   // Reads a JSON string's text: the empty text is the Unix epoch; otherwise an
   // RFC 3339 date-time with upper-case T and Z, hh:mm:ss, an optional fraction
-  // of one to nine digits and Z or +hh:mm / -hh:mm.
+  // of one to nine digits and Z or +hh:mm / -hh:mm. A text outside the form
+  // fails with an error that names the form, never the text.
   static Result<DateTimeValue> Parse(std::string_view text);
 
   // The written form, e.g. 2019-03-01T12:30:05.123+02:00.

@@ -37,32 +37,19 @@ TEST(DateTimeValueTest, ReadFormsAreWrittenBackWithThreeTruncatedDigitsAndTheirO
   }
 }
 
-TEST(DateTimeValueTest, TextsOutsideTheFormsFailWithTheParserError) {
-  struct Case {
-    const char* in;
-    const char* error;
-  } cases[] = {
-      {"2019-03-01 12:30:05Z",
-       R"(parsing time "2019-03-01 12:30:05Z" as "2006-01-02T15:04:05.999999999Z07:00": cannot parse " 12:30:05Z" as "T")"},
-      {"2019-03-01T12:30:05",
-       R"(parsing time "2019-03-01T12:30:05" as "2006-01-02T15:04:05.999999999Z07:00": cannot parse "" as "Z07:00")"},
-      {"2019-03-01t12:30:05Z", R"(cannot parse "t12:30:05Z" as "T")"},
-      {"2019-03-01T12:30:05z", R"(cannot parse "z" as "Z07:00")"},
-      {"2019-03-01T12:30:05.1234567891Z", "fractional second out of range"},
-      {"2019-02-29T12:30:05Z", R"(parsing time "2019-02-29T12:30:05Z": day out of range)"},
-      {"2019-13-01T12:30:05Z", "month out of range"},
-      {"2019-03-01T24:30:05Z", "hour out of range"},
-      {"2019-03-01T12:30:05Zjunk", R"(extra text: "junk")"},
-      {"2019-03-01T12:30:05+2:00", R"(cannot parse "+2:00" as "Z07:00")"},
-      {"2019-03-01T12:30:05-23:60",
-       R"(parsing time "2019-03-01T12:30:05-23:60": time zone offset minute out of range)"},
-      {"2019-03-01T12:30:05;123Z", R"(cannot parse ";123Z" as "Z07:00")"},
-      {"yesterday", R"(cannot parse "yesterday" as "2006")"},
-  };
-  for (const auto& c : cases) {
-    auto v = DateTimeValue::Parse(c.in);
-    ASSERT_FALSE(v.has_value()) << c.in;
-    EXPECT_NE(v.error()->Error().find(c.error), std::string::npos) << c.in << " -> " << v.error()->Error();
+TEST(DateTimeValueTest, TextsOutsideTheFormsFailNamingTheFormOnly) {
+  const std::string expected = R"(parsing time: not of the form "2006-01-02T15:04:05.999999999Z07:00")";
+  const std::string long_text = "2019-03-01T12:30:05Z" + std::string(1 << 20, 'x');
+  for (const std::string& in :
+       {std::string("2019-03-01 12:30:05Z"), std::string("2019-03-01T12:30:05"), std::string("2019-03-01t12:30:05Z"),
+        std::string("2019-03-01T12:30:05z"), std::string("2019-03-01T12:30:05.1234567891Z"),
+        std::string("2019-02-29T12:30:05Z"), std::string("2019-13-01T12:30:05Z"), std::string("2019-03-01T24:30:05Z"),
+        std::string("2019-03-01T12:30:05Zjunk"), std::string("2019-03-01T12:30:05+2:00"),
+        std::string("2019-03-01T12:30:05-23:60"), std::string("2019-03-01T12:30:05;123Z"), std::string("yesterday"),
+        std::string("tok-SECRET-7f3a"), long_text}) {
+    auto v = DateTimeValue::Parse(in);
+    ASSERT_FALSE(v.has_value()) << in.substr(0, 40);
+    EXPECT_EQ(v.error()->Error(), expected) << in.substr(0, 40);
   }
 }
 

@@ -4,19 +4,32 @@
 
 namespace wi::models {
 
+std::string ReadContext::FieldName() const {
+  if (path.empty() || structs.empty()) return {};
+  std::string name = std::string(structs.back()) + ".";
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (i > 0) name += '.';
+    name += path[i];
+  }
+  return name;
+}
+
 error ReadContext::TypeError(std::string_view what, std::string_view type) const {
+  const std::string field = FieldName();
   std::string text = "json: cannot unmarshal " + std::string(what);
-  if (path.empty() || structs.empty()) {
+  if (field.empty()) {
     text += " into Go value of type " + std::string(type);
   } else {
-    text += " into Go struct field " + std::string(structs.back()) + ".";
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      if (i > 0) text += '.';
-      text += path[i];
-    }
-    text += " of type " + std::string(type);
+    text += " into Go struct field " + field + " of type " + std::string(type);
   }
   return platform::errors::New(std::move(text));
+}
+
+error ReadContext::FormError(std::string_view what, std::string_view form) const {
+  const std::string field = FieldName();
+  std::string text(what);
+  if (!field.empty()) text += " for Go struct field " + field;
+  return platform::errors::New(text + ": not of the form " + std::string(form));
 }
 
 namespace detail {

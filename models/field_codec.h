@@ -140,7 +140,7 @@ struct Codec<DateTimeValue> {
   static error Read(DateTimeValue& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.kind() != platform::json::Value::Kind::String) return ctx.TypeError(detail::KindName(in), GoType());
     auto parsed = DateTimeValue::Parse(in.Text());
-    if (!parsed) return parsed.error();
+    if (!parsed) return ctx.FormError("parsing time", kDateTimeForm);
     out = *parsed;
     return nullptr;
   }

@@ -35,6 +35,11 @@ struct ReadContext {
 
   // "json: cannot unmarshal <what> into Go struct field <Model>.<path> of type <type>"
   error TypeError(std::string_view what, std::string_view type) const;
+  // "<what> for Go struct field <Model>.<path>: not of the form <form>"; the
+  // value read is never quoted.
+  error FormError(std::string_view what, std::string_view form) const;
+  // "<Model>.<path>", or empty outside a model's fields.
+  std::string FieldName() const;
 };
 
 template <class M>

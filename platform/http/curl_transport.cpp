@@ -247,132 +247,166 @@ CurlTransport::CurlTransport(TransportOptions options) : options_(std::move(opti
 
 CurlTransport::~CurlTransport() = default;
 
-Result<Response> CurlTransport::RoundTrip(Request& request) {
-  std::lock_guard lock(mutex_);
-  if (request.deadline && Clock::now() >= *request.deadline) return errors::Fail(errors::DeadlineExceeded());
+namespace {
+
+// A header value that would change the request on the wire: a line break
+// would end the header line early (and could start another), a NUL would cut
+// it. Such a value fails the request; it is never changed silently.
+bool IsSafeHeaderValue(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// What the request asks for, checked before anything is set up: whatever of
+// it would change what goes on the wire fails here.
+error CheckRequest(const Request& request, const std::string& method, const std::string& target) {
   if (request.scheme != "https" && request.scheme != "http") {
-    return errors::Fail("unsupported protocol scheme \"" + request.scheme + "\"");
+    return errors::New("unsupported protocol scheme \"" + request.scheme + "\"");
   }
-  if (!IsSafeHost(request.host)) return errors::Fail("http: invalid host \"" + request.host + "\"");
-  const std::string method = request.method.empty() ? std::string("GET") : request.method;
-  if (!IsTokenText(method)) return errors::Fail("net/http: invalid method \"" + method + "\"");
-  const std::string target = request.RequestTarget();
-  if (!IsSafeTarget(target)) return errors::Fail("net/http: invalid request target \"" + target + "\"");
+  if (!IsSafeHost(request.host)) return errors::New("http: invalid host \"" + request.host + "\"");
+  if (!IsTokenText(method)) return errors::New("net/http: invalid method \"" + method + "\"");
+  if (!IsSafeTarget(target)) return errors::New("net/http: invalid request target \"" + target + "\"");
   for (const auto& [name, values] : request.header.Fields()) {
-    if (!IsTokenText(name)) return errors::Fail("net/http: invalid header field name \"" + name + "\"");
+    if (!IsTokenText(name)) return errors::New("net/http: invalid header field name \"" + name + "\"");
+    // The value is not quoted: it may be a credential.
+    for (const auto& value : values) {
+      if (!IsSafeHeaderValue(value)) return errors::New("net/http: invalid header field value for \"" + name + "\"");
+    }
   }
-  auto loaded = Curl();
-  if (!loaded) return errors::Fail(loaded.error());
-  const CurlLibrary& curl = **loaded;
-  // A fresh easy handle per request (a reused one can follow a stale pointer
-  // in this libcurl when a reply starts with a folded header line); the
-  // connections and TLS sessions live in the process-wide share.
-  CURLSH* share = SharedConnections(curl);
-  if (share == nullptr) return errors::Fail("http: cannot start the HTTP transport");
-  const Easy request_handle{curl, curl.easy_init()};
-  CURL* easy = request_handle.easy;
-  if (easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
-  curl.easy_setopt(easy, CURLOPT_SHARE, share);
-  char detail[CURL_ERROR_SIZE] = {0};
-  ReplyHead head;
-  ReplyBody body;
-  body.curl = &curl;
-  body.easy = easy;
-  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
-  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl.easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl.easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-  curl.easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
-  curl.easy_setopt(easy, CURLOPT_HEADERDATA, &head);
-  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  return nullptr;
+}
 
-  const long verify = options_.InsecureSkipVerify ? 0L : 1L;
-  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, verify);
-  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, verify * 2);
-  curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYPEER, verify);
-  curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
-  if (!options_.InsecureSkipVerify) {
-    if (error err = RequireSubjectAltName(curl, easy)) return errors::Fail(err);
-  }
-  if (!options_.CAFile.empty()) {
-    curl.easy_setopt(easy, CURLOPT_CAINFO, options_.CAFile.c_str());
-    curl.easy_setopt(easy, CURLOPT_PROXY_CAINFO, options_.CAFile.c_str());
+// The settings of one request's handle. A setting libcurl refuses would let
+// the request go out without it (unverified, past the proxy, to another
+// target), so the first refusal is kept and fails the request before it is
+// sent.
+class HandleSettings {
+ public:
+  HandleSettings(const CurlLibrary& curl, CURL* easy) : curl_(curl), easy_(easy) {}
+
+  template <class Value>
+  void Set(CURLoption option, std::string_view name, Value value) {
+    if (refused_) return;
+    const CURLcode code = curl_.easy_setopt(easy_, option, value);
+    if (code != CURLE_OK) {
+      refused_ =
+          errors::New("http: libcurl refused the setting " + std::string(name) + ": " + curl_.easy_strerror(code));
+    }
   }
 
-  // The proxy is chosen here alone: curl must not read the environment itself,
-  // and a loopback target is not exempt unless the no-proxy list says so.
-  const std::optional<std::string> proxy = (*options_.Proxy)(request);
-  curl.easy_setopt(easy, CURLOPT_PROXY, proxy ? proxy->c_str() : "");
-  curl.easy_setopt(easy, CURLOPT_NOPROXY, "");
-  curl.easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  // A setting that only adds a convenience (an error detail, a shared
+  // connection): the request means the same without it.
+  template <class Value>
+  void Try(CURLoption option, Value value) {
+    (void)curl_.easy_setopt(easy_, option, value);
+  }
+
+  const error& Refused() const { return refused_; }
+  const CurlLibrary& curl() const { return curl_; }
+  CURL* easy() const { return easy_; }
+
+ private:
+  const CurlLibrary& curl_;
+  CURL* easy_;
+  error refused_;
+};
+
+// How the handle reads: HTTP(S) only, HTTP/1.1, the target as it stands, no
+// decoding or redirects by libcurl, the reply into head and body.
+void SetReading(HandleSettings& settings, ReplyHead& head, ReplyBody& body, char* detail) {
+  settings.Try(CURLOPT_ERRORBUFFER, detail);
+  settings.Set(CURLOPT_NOSIGNAL, "CURLOPT_NOSIGNAL", 1L);
+  settings.Set(CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "http,https");
+  settings.Set(CURLOPT_HTTP_VERSION, "CURLOPT_HTTP_VERSION", static_cast<long>(CURL_HTTP_VERSION_1_1));
+  settings.Set(CURLOPT_PATH_AS_IS, "CURLOPT_PATH_AS_IS", 1L);
+  settings.Set(CURLOPT_HTTP_CONTENT_DECODING, "CURLOPT_HTTP_CONTENT_DECODING", 0L);
+  settings.Set(CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 0L);
+  settings.Set(CURLOPT_HEADERFUNCTION, "CURLOPT_HEADERFUNCTION", &OnHeaderLine);
+  settings.Set(CURLOPT_HEADERDATA, "CURLOPT_HEADERDATA", &head);
+  settings.Set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", &OnBody);
+  settings.Set(CURLOPT_WRITEDATA, "CURLOPT_WRITEDATA", &body);
+}
+
+// Certificate verification of the service and of an HTTPS proxy, and the
+// authority to trust.
+error SetVerification(HandleSettings& settings, const TransportOptions& options) {
+  const long verify = options.InsecureSkipVerify ? 0L : 1L;
+  settings.Set(CURLOPT_SSL_VERIFYPEER, "CURLOPT_SSL_VERIFYPEER", verify);
+  settings.Set(CURLOPT_SSL_VERIFYHOST, "CURLOPT_SSL_VERIFYHOST", verify * 2);
+  settings.Set(CURLOPT_PROXY_SSL_VERIFYPEER, "CURLOPT_PROXY_SSL_VERIFYPEER", verify);
+  settings.Set(CURLOPT_PROXY_SSL_VERIFYHOST, "CURLOPT_PROXY_SSL_VERIFYHOST", verify * 2);
+  if (!options.InsecureSkipVerify) {
+    if (error err = RequireSubjectAltName(settings.curl(), settings.easy())) return err;
+  }
+  if (!options.CAFile.empty()) {
+    settings.Set(CURLOPT_CAINFO, "CURLOPT_CAINFO", options.CAFile.c_str());
+    settings.Set(CURLOPT_PROXY_CAINFO, "CURLOPT_PROXY_CAINFO", options.CAFile.c_str());
+  }
+  return nullptr;
+}
+
+// The proxy is chosen by the transport alone: curl must not read the
+// environment itself, and a loopback target is not exempt unless the
+// no-proxy list says so.
+void SetProxy(HandleSettings& settings, const std::optional<std::string>& proxy) {
+  settings.Set(CURLOPT_PROXY, "CURLOPT_PROXY", proxy ? proxy->c_str() : "");
+  settings.Set(CURLOPT_NOPROXY, "CURLOPT_NOPROXY", "");
+  settings.Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, "CURLOPT_SUPPRESS_CONNECT_HEADERS", 1L);
   // The request's own headers (Authorization above all) never go to the proxy
   // in the CONNECT request.
-  curl.easy_setopt(easy, CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
+  settings.Set(CURLOPT_HEADEROPT, "CURLOPT_HEADEROPT", static_cast<long>(CURLHEADER_SEPARATE));
+}
 
-  const std::string base = request.scheme + "://" + request.host + "/";
-  curl.easy_setopt(easy, CURLOPT_URL, base.c_str());
-  // A plain-HTTP request through a proxy names the whole URL in its request line.
-  const std::string request_target =
-      (proxy && request.scheme == "http") ? request.scheme + "://" + request.host + target : target;
-  curl.easy_setopt(easy, CURLOPT_REQUEST_TARGET, request_target.c_str());
+// The request line and body. The strings set must live until the transfer ends.
+struct RequestLine {
+  std::string base;
+  std::string target;
+};
 
-  const bool sends_body = !request.body.empty() || SendsContentLength(request);
+void SetRequestLine(HandleSettings& settings, const Request& request, const std::string& method,
+                    const RequestLine& line) {
+  settings.Set(CURLOPT_URL, "CURLOPT_URL", line.base.c_str());
+  settings.Set(CURLOPT_REQUEST_TARGET, "CURLOPT_REQUEST_TARGET", line.target.c_str());
   if (method == "HEAD") {
-    curl.easy_setopt(easy, CURLOPT_NOBODY, 1L);
-  } else if (sends_body) {
-    curl.easy_setopt(easy, CURLOPT_POST, 1L);
-    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    if (method != "POST") curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    settings.Set(CURLOPT_NOBODY, "CURLOPT_NOBODY", 1L);
+  } else if (!request.body.empty() || SendsContentLength(request)) {
+    settings.Set(CURLOPT_POST, "CURLOPT_POST", 1L);
+    settings.Set(CURLOPT_POSTFIELDS, "CURLOPT_POSTFIELDS", request.body.data());
+    settings.Set(CURLOPT_POSTFIELDSIZE_LARGE, "CURLOPT_POSTFIELDSIZE_LARGE",
+                 static_cast<curl_off_t>(request.body.size()));
+    if (method != "POST") settings.Set(CURLOPT_CUSTOMREQUEST, "CURLOPT_CUSTOMREQUEST", method.c_str());
   } else {
-    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    if (method != "GET") curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    settings.Set(CURLOPT_HTTPGET, "CURLOPT_HTTPGET", 1L);
+    if (method != "GET") settings.Set(CURLOPT_CUSTOMREQUEST, "CURLOPT_CUSTOMREQUEST", method.c_str());
   }
+}
 
-  HeaderList headers{curl};
+// The header lines in wire order, and nothing of curl's own.
+error SetHeaders(HandleSettings& settings, HeaderList& headers, const Request& request) {
   bool listed = true;
   for (const auto& [name, value] : WireHeaderLines(request)) {
     // curl drops "Name:" with nothing after it; "Name;" sends the empty value.
     listed = listed && headers.Append(value.empty() ? name + ";" : name + ": " + value);
   }
-  // Keep curl from adding headers of its own.
   if (!request.header.Has("Accept")) listed = listed && headers.Append("Accept:");
   if (!request.header.Has("Content-Type")) listed = listed && headers.Append("Content-Type:");
   if (!request.header.Has("Expect")) listed = listed && headers.Append("Expect:");
-  if (!listed) return errors::Fail("http: out of memory building the request headers");
-  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
+  if (!listed) return errors::New("http: out of memory building the request headers");
+  settings.Set(CURLOPT_HTTPHEADER, "CURLOPT_HTTPHEADER", headers.list);
+  return nullptr;
+}
 
-  if (request.deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*request.deadline - Clock::now());
-    if (left.count() <= 0) return errors::Fail(errors::DeadlineExceeded());
-    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
-  }
+// The time left until the request's deadline, as the transfer's time-out.
+error SetDeadline(HandleSettings& settings, const Request& request) {
+  if (!request.deadline) return nullptr;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*request.deadline - Clock::now());
+  if (left.count() <= 0) return errors::DeadlineExceeded();
+  settings.Set(CURLOPT_TIMEOUT_MS, "CURLOPT_TIMEOUT_MS", static_cast<long>(left.count()));
+  return nullptr;
+}
 
-  const CURLcode rc = curl.easy_perform(easy);
-  if (body.too_large) return errors::Fail(std::string(kBodyTooLarge));
-  if (rc != CURLE_OK) {
-    const std::string redacted = WithoutProxyPassword(detail, proxy);
-    return errors::Fail(CurlError(curl, rc, redacted.c_str()));
-  }
-  // libcurl takes a connection that ends inside the header section for a
-  // complete reply; it is not one.
-  if (!head.ended) return errors::Fail("unexpected EOF inside the reply's header section");
-  // An interim (1xx) status cannot end a reply, and a status must have three digits.
-  if (head.code < 200 || head.code > 999) return errors::Fail("malformed HTTP response: no final status");
-
-  Response response;
-  response.request_method = method;
-  response.proto = head.proto.empty() ? std::string("HTTP/1.1") : head.proto;
-  long code = 0;
-  curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
-  response.status_code = head.code != 0 ? head.code : static_cast<int>(code);
-  response.status_text = head.reason;
-  for (auto& [name, value] : head.fields) response.header.Add(name, std::move(value));
-
+// The body's length and framing from the reply's headers; an announced length
+// the body does not match fails the reply.
+error FrameBody(Response& response, const std::string& method, std::size_t received) {
   bool chunked = false;
   if (response.header.Has("Transfer-Encoding")) {
     chunked = HasToken(response.header.Values("Transfer-Encoding"), "chunked");
@@ -389,9 +423,9 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
     response.content_length = -1;
   } else if (response.header.Has("Content-Length")) {
     response.content_length = AnnouncedLength(response.header.Values("Content-Length"));
-    if (response.content_length < 0) return errors::Fail("http: invalid Content-Length in the reply");
-    if (static_cast<std::uint64_t>(response.content_length) != body.bytes.size()) {
-      return errors::Fail("unexpected EOF: the reply body is shorter than its Content-Length");
+    if (response.content_length < 0) return errors::New("http: invalid Content-Length in the reply");
+    if (static_cast<std::uint64_t>(response.content_length) != received) {
+      return errors::New("unexpected EOF: the reply body is shorter than its Content-Length");
     }
   } else {
     response.content_length = -1;
@@ -402,6 +436,28 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   } else {
     response.close = HasToken(connection, "close");
   }
+  return nullptr;
+}
+
+// The reply that libcurl received, checked and framed, its body inflated when
+// the transport asked for gzip.
+Result<Response> ReadReply(const HandleSettings& settings, const Request& request, const std::string& method,
+                           ReplyHead& head, ReplyBody& body) {
+  // libcurl takes a connection that ends inside the header section for a
+  // complete reply; it is not one.
+  if (!head.ended) return errors::Fail("unexpected EOF inside the reply's header section");
+  // An interim (1xx) status cannot end a reply, and a status must have three digits.
+  if (head.code < 200 || head.code > 999) return errors::Fail("malformed HTTP response: no final status");
+
+  Response response;
+  response.request_method = method;
+  response.proto = head.proto.empty() ? std::string("HTTP/1.1") : head.proto;
+  long code = 0;
+  settings.curl().easy_getinfo(settings.easy(), CURLINFO_RESPONSE_CODE, &code);
+  response.status_code = head.code != 0 ? head.code : static_cast<int>(code);
+  response.status_text = head.reason;
+  for (auto& [name, value] : head.fields) response.header.Add(name, std::move(value));
+  if (error err = FrameBody(response, method, body.bytes.size())) return errors::Fail(err);
 
   if (TransportAsksForGzip(request) && !body.bytes.empty() &&
       Lower(response.header.Get("Content-Encoding")) == "gzip") {
@@ -415,6 +471,58 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   }
   response.body = std::move(body.bytes);
   return response;
+}
+
+}  // namespace
+
+Result<Response> CurlTransport::RoundTrip(Request& request) {
+  std::lock_guard lock(mutex_);
+  if (request.deadline && Clock::now() >= *request.deadline) return errors::Fail(errors::DeadlineExceeded());
+  const std::string method = request.method.empty() ? std::string("GET") : request.method;
+  const std::string target = request.RequestTarget();
+  if (error err = CheckRequest(request, method, target)) return errors::Fail(err);
+  const CurlLibrary* library = options_.Library;
+  if (library == nullptr) {
+    auto loaded = Curl();
+    if (!loaded) return errors::Fail(loaded.error());
+    library = *loaded;
+  }
+  const CurlLibrary& curl = *library;
+  // A fresh easy handle per request (a reused one can follow a stale pointer
+  // in this libcurl when a reply starts with a folded header line); the
+  // connections and TLS sessions live in the process-wide share.
+  CURLSH* share = SharedConnections(curl);
+  if (share == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+  const Easy request_handle{curl, curl.easy_init()};
+  if (request_handle.easy == nullptr) return errors::Fail("http: cannot start the HTTP transport");
+  HandleSettings settings(curl, request_handle.easy);
+  settings.Try(CURLOPT_SHARE, share);
+
+  char detail[CURL_ERROR_SIZE] = {0};
+  ReplyHead head;
+  ReplyBody body;
+  body.curl = &curl;
+  body.easy = request_handle.easy;
+  SetReading(settings, head, body, detail);
+  if (error err = SetVerification(settings, options_)) return errors::Fail(err);
+  const std::optional<std::string> proxy = (*options_.Proxy)(request);
+  SetProxy(settings, proxy);
+  // A plain-HTTP request through a proxy names the whole URL in its request line.
+  const RequestLine line{request.scheme + "://" + request.host + "/",
+                         (proxy && request.scheme == "http") ? request.scheme + "://" + request.host + target : target};
+  SetRequestLine(settings, request, method, line);
+  HeaderList headers{curl};
+  if (error err = SetHeaders(settings, headers, request)) return errors::Fail(err);
+  if (error err = SetDeadline(settings, request)) return errors::Fail(err);
+  if (settings.Refused()) return errors::Fail(settings.Refused());
+
+  const CURLcode rc = curl.easy_perform(request_handle.easy);
+  if (body.too_large) return errors::Fail(std::string(kBodyTooLarge));
+  if (rc != CURLE_OK) {
+    const std::string redacted = WithoutProxyPassword(detail, proxy);
+    return errors::Fail(CurlError(curl, rc, redacted.c_str()));
+  }
+  return ReadReply(settings, request, method, head, body);
 }
 
 std::shared_ptr<RoundTripper> DefaultTransport() {

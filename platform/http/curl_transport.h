@@ -25,6 +25,9 @@ struct TransportOptions {
   std::optional<std::function<std::optional<std::string>(const Request&)>> Proxy;
   // A certificate authority file (PEM) to trust instead of the system store; empty: the system store.
   std::string CAFile;
+  // The libcurl functions to call; null: the process's libcurl (Curl()).
+  // Tests give a table whose functions misbehave on purpose.
+  const struct CurlLibrary* Library = nullptr;
 };
 
 class CurlTransport final : public RoundTripper {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdlib>
 
 #include "platform/http/client.h"
+#include "platform/http/curl_library.h"
 #include "platform/http/dump.h"
 #include "platform/http/wire_form.h"
 #include "tests/support/connect_proxy.h"
@@ -428,6 +431,116 @@ TEST(CurlTransport, RejectsTargetsAndHeadersThatWouldChangeTheRequest) {
   auto response = transport.RoundTrip(request);
   ASSERT_FALSE(response);
   EXPECT_EQ(response.error()->Error(), "net/http: invalid header field name \"Bad Name\"");
+}
+
+TEST_F(CurlTransportTest, HeaderValueWithALineBreakOrNulFailsBeforeAnythingIsSent) {
+  service_->Route("GET", "/v1/a", Reply::Json(200, "{}"));
+  CurlTransport transport(Direct());
+  for (const std::string& value : {std::string("cloud eyJ1\r\nc2VyIn0="), std::string("a\rb"), std::string("a\nb"),
+                                   std::string("a\0b", 3), std::string("\n"), std::string("secret\r")}) {
+    Request request = To("GET", "/v1/a");
+    request.header.Set("X-Broker-API-Originating-Identity", value);
+    auto response = transport.RoundTrip(request);
+    ASSERT_FALSE(response);
+    EXPECT_EQ(response.error()->Error(),
+              "net/http: invalid header field value for \"X-Broker-Api-Originating-Identity\"");
+  }
+  EXPECT_TRUE(service_->Requests().empty());
+  EXPECT_EQ(service_->ConnectionCount(), 0u);
+  // Tabs and other bytes are the value's own.
+  Request fine = To("GET", "/v1/a");
+  fine.header.Set("X-Note", "a\tb c");
+  ASSERT_TRUE(transport.RoundTrip(fine));
+  const auto headers = OnlyRequest().headers;
+  EXPECT_NE(std::find(headers.begin(), headers.end(), std::pair<std::string, std::string>("X-Note", "a\tb c")),
+            headers.end());
+}
+
+// The process's libcurl, except that easy_setopt refuses one option.
+CURLoption refused_option = CURLOPT_LASTENTRY;
+CURLcode (*real_setopt)(CURL*, CURLoption, ...) = nullptr;
+
+CURLcode RefusingSetopt(CURL* easy, CURLoption option, ...) {
+  if (option == refused_option) return CURLE_UNKNOWN_OPTION;
+  va_list args;
+  va_start(args, option);
+  CURLcode code = CURLE_OK;
+  if (option < CURLOPTTYPE_OBJECTPOINT) {
+    code = real_setopt(easy, option, va_arg(args, long));
+  } else if (option < CURLOPTTYPE_FUNCTIONPOINT) {
+    code = real_setopt(easy, option, va_arg(args, void*));
+  } else if (option < CURLOPTTYPE_OFF_T) {
+    code = real_setopt(easy, option, va_arg(args, void (*)()));
+  } else if (option < CURLOPTTYPE_BLOB) {
+    code = real_setopt(easy, option, va_arg(args, curl_off_t));
+  } else {
+    code = real_setopt(easy, option, va_arg(args, void*));
+  }
+  va_end(args);
+  return code;
+}
+
+TEST_F(CurlTransportTest, RefusedSettingFailsTheRequestBeforeItIsSent) {
+  auto loaded = Curl();
+  ASSERT_TRUE(loaded) << loaded.error()->Error();
+  CurlLibrary refusing = **loaded;
+  real_setopt = refusing.easy_setopt;
+  refusing.easy_setopt = &RefusingSetopt;
+  service_->Route("DELETE", "/v1/a", Reply::Json(200, "{}"));
+  service_->Route("POST", "/v1/a", Reply::Json(200, "{}"));
+  struct Case {
+    CURLoption option;
+    const char* name;
+    const char* method;
+    bool insecure;
+  } cases[] = {
+      {CURLOPT_PROXY, "CURLOPT_PROXY", "DELETE", true},
+      {CURLOPT_NOPROXY, "CURLOPT_NOPROXY", "DELETE", true},
+      {CURLOPT_SSL_VERIFYPEER, "CURLOPT_SSL_VERIFYPEER", "DELETE", false},
+      {CURLOPT_SSL_VERIFYHOST, "CURLOPT_SSL_VERIFYHOST", "DELETE", false},
+      {CURLOPT_CAINFO, "CURLOPT_CAINFO", "DELETE", false},
+      {CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "DELETE", true},
+      {CURLOPT_HTTP_VERSION, "CURLOPT_HTTP_VERSION", "DELETE", true},
+      {CURLOPT_PATH_AS_IS, "CURLOPT_PATH_AS_IS", "DELETE", true},
+      {CURLOPT_REQUEST_TARGET, "CURLOPT_REQUEST_TARGET", "DELETE", true},
+      {CURLOPT_CUSTOMREQUEST, "CURLOPT_CUSTOMREQUEST", "DELETE", true},
+      {CURLOPT_POSTFIELDS, "CURLOPT_POSTFIELDS", "POST", true},
+      {CURLOPT_HTTPHEADER, "CURLOPT_HTTPHEADER", "DELETE", true},
+      {CURLOPT_HEADEROPT, "CURLOPT_HEADEROPT", "DELETE", true},
+      {CURLOPT_TIMEOUT_MS, "CURLOPT_TIMEOUT_MS", "DELETE", true},
+      {CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", "DELETE", true},
+  };
+  for (const Case& c : cases) {
+    refused_option = c.option;
+    TransportOptions options = Direct(c.insecure);
+    options.Library = &refusing;
+    options.CAFile = "/nonexistent/ca.pem";
+    CurlTransport transport(options);
+    Request request = To(c.method, "/v1/a");
+    request.body = c.method == std::string("POST") ? "{}" : "";
+    request.deadline = Clock::now() + 60s;
+    auto response = transport.RoundTrip(request);
+    ASSERT_FALSE(response) << c.name;
+    EXPECT_EQ(response.error()->Error(), std::string("http: libcurl refused the setting ") + c.name + ": " +
+                                             refusing.easy_strerror(CURLE_UNKNOWN_OPTION))
+        << c.name;
+  }
+  EXPECT_TRUE(service_->Requests().empty());
+  EXPECT_EQ(service_->ConnectionCount(), 0u);
+
+  // A refused error buffer or connection share costs only a detail or a
+  // connection: the request goes out as it would.
+  for (const CURLoption convenience : {CURLOPT_ERRORBUFFER, CURLOPT_SHARE}) {
+    refused_option = convenience;
+    TransportOptions options = Direct();
+    options.Library = &refusing;
+    CurlTransport transport(options);
+    Request request = To("DELETE", "/v1/a");
+    auto response = transport.RoundTrip(request);
+    ASSERT_TRUE(response) << response.error()->Error();
+    EXPECT_EQ(response->status_code, 200);
+  }
+  EXPECT_EQ(service_->Requests().size(), 2u);
 }
 
 }  // namespace

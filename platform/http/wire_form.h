@@ -10,8 +10,10 @@
 
 namespace wi::platform::http {
 
-// A header value as it may go on the wire: CR and LF become blanks and the
-// blanks and tabs around it are trimmed, so that no value can add a line.
+// A header value as it is shown in a dump and read from a reply: CR and LF
+// become blanks and the blanks and tabs around it are trimmed, so that no
+// value can add a line. (The transport refuses to send a value holding CR, LF
+// or NUL, so on the wire this only trims.)
 std::string WireValue(const std::string& value);
 
 // Whether the transport asks for gzip itself (and so inflates the reply): the

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/os/interrupts_held.h"
 #include "platform/os/path.h"
 #include "platform/os/signals.h"
 
@@ -52,9 +53,11 @@ Result<TempFile> CreateTempBeside(const std::string& target, mode_t mode) {
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
     std::string candidate = JoinPath({folder, stem + suffix});
+    // An interrupt waits until the file is registered, and from then on
+    // removes it rather than leaving it behind.
+    const InterruptsHeld held;
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) {
-      // An interrupt from here on removes the file rather than leaving it behind.
       RegisterTemporaryFile(candidate);
       return TempFile{std::move(candidate), fd};
     }
@@ -167,13 +170,17 @@ error WriteFileAtomic(std::string_view path_view, std::string_view bytes, mode_t
   if (exists && S_ISDIR(existing.st_mode)) return NewPathError("open", target, EISDIR);
   auto temp = WriteTemp(target, bytes, new_mode, exists ? &existing : nullptr);
   if (!temp) return temp.error();
-  if (::rename(temp->c_str(), target.c_str()) != 0) {
-    int code = errno;
-    ::unlink(temp->c_str());
+  {
+    // Put in place (or removed) and forgotten as one step.
+    const InterruptsHeld held;
+    if (::rename(temp->c_str(), target.c_str()) != 0) {
+      int code = errno;
+      ::unlink(temp->c_str());
+      ForgetTemporaryFile(*temp);
+      return NewPathError("rename", target, code);
+    }
     ForgetTemporaryFile(*temp);
-    return NewPathError("rename", target, code);
   }
-  ForgetTemporaryFile(*temp);
   SyncFolder(target);
   return nullptr;
 }
@@ -183,16 +190,19 @@ error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mo
   if (Exists(target)) return NewPathError("create", target, EEXIST);
   auto temp = WriteTemp(target, bytes, mode, nullptr);
   if (!temp) return temp.error();
-  // A hard link appears whole and fails when the name is taken.
-  if (::link(temp->c_str(), target.c_str()) == 0) {
+  int code = 0;
+  {
+    // Linked (or not), removed and forgotten as one step.
+    const InterruptsHeld held;
+    // A hard link appears whole and fails when the name is taken.
+    if (::link(temp->c_str(), target.c_str()) != 0) code = errno;
     ::unlink(temp->c_str());
     ForgetTemporaryFile(*temp);
+  }
+  if (code == 0) {
     SyncFolder(target);
     return nullptr;
   }
-  int code = errno;
-  ::unlink(temp->c_str());
-  ForgetTemporaryFile(*temp);
   if (code == EEXIST) return NewPathError("create", target, EEXIST);
   if (code != EPERM && code != EXDEV && code != ENOTSUP && code != EOPNOTSUPP && code != EMLINK) {
     return NewPathError("create", target, code);

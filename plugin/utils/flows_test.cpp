@@ -171,5 +171,16 @@ TEST_F(FlowsTest, ReferenceIdsKeepOrderAndAbsence) {
   EXPECT_TRUE(ReferenceIds(decltype(references){}, &models::WVMInstanceReference::WvmInstanceID).empty());
 }
 
+TEST_F(FlowsTest, EmptyOrBlankIdIsNoId) {
+  for (const std::string id : {"", " ", "\t", "  \r\n", "\v\f"}) {
+    std::optional<std::vector<std::optional<models::VolumeReference>>> references =
+        std::vector<std::optional<models::VolumeReference>>{models::VolumeReference{.VolumeID = id},
+                                                            models::VolumeReference{.VolumeID = " v-1 "}};
+    EXPECT_EQ(ReferenceIds(references, &models::VolumeReference::VolumeID),
+              (std::vector<std::optional<std::string>>{std::nullopt, " v-1 "}))
+        << "[" << id << "]";
+  }
+}
+
 }  // namespace
 }  // namespace wi::plugin::utils

@@ -73,8 +73,14 @@ struct ListFlow {
 
 namespace wi::plugin::utils {
 
+// Whether an id from the service names nothing: empty, or blanks and line
+// breaks only. Requesting it would read the list's own path (or a path of
+// blanks) instead of an item.
+inline bool IsBlankID(std::string_view id) { return id.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
+
 // The ids of a list reply's references, in order, absent for a null entry or
-// one without an id; no ids when the list itself is absent.
+// one without an id (an empty or blank id is none); no ids when the list
+// itself is absent.
 template <class Reference>
 std::vector<std::optional<std::string>> ReferenceIds(
     const std::optional<std::vector<std::optional<Reference>>>& references, std::optional<std::string> Reference::*id) {
@@ -82,7 +88,8 @@ std::vector<std::optional<std::string>> ReferenceIds(
   if (!references) return ids;
   ids.reserve(references->size());
   for (const std::optional<Reference>& reference : *references) {
-    ids.push_back(reference ? (*reference).*id : std::nullopt);
+    const std::optional<std::string>* listed = reference ? &((*reference).*id) : nullptr;
+    ids.push_back(listed != nullptr && *listed && !IsBlankID(**listed) ? *listed : std::nullopt);
   }
   return ids;
 }

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 
 #include "tests/e2e/plugin_harness.h"
 #include "tests/support/gzip_compress.h"
@@ -204,6 +208,75 @@ TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
     EXPECT_EQ(r.signal, signal_number) << r.exit_code << " " << r.err;
     EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
   }
+}
+
+// The regular files of a folder and their contents.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  if (!std::filesystem::exists(folder)) return files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// Interrupts at every file call of a first save, then at random times within
+// it: no run leaves a temporary file, and every configuration file there is
+// whole.
+TEST_F(SignalTest, InterruptsAtManyMomentsOfAFirstSaveLeaveNoTemporaryFile) {
+  const std::filesystem::path folder = harness_.Folder() / "config";
+  const RunResult normal = support::RunProgram(FirstRun({"SendMetadata"}));
+  ASSERT_EQ(normal.exit_code, 0) << normal.err;
+  const std::map<std::string, std::string> saved = FilesIn(folder);
+  ASSERT_FALSE(saved.empty());
+
+  const std::string preload = "LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_during_save.so").string();
+  int runs = 0;
+  int interrupted = 0;
+  auto run = [&](int signal_number, const std::string& when) {
+    support::RunSpec spec = FirstRun({"SendMetadata"});
+    spec.env.push_back(preload);
+    spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    spec.env.push_back("WI_TEST_SIGNAL_NUMBER=" + std::to_string(signal_number));
+    spec.env.push_back(when);
+    const RunResult r = support::RunProgram(spec);
+    const std::string what = std::string(strsignal(signal_number)) + " " + when;
+    ++runs;
+    if (r.signal == signal_number) {
+      ++interrupted;
+    } else {
+      EXPECT_EQ(r.signal, 0) << what;
+      EXPECT_EQ(r.exit_code, 0) << what << " " << r.err;
+    }
+    EXPECT_EQ(Leftovers(folder), std::vector<std::string>{}) << what;
+    for (const auto& [name, content] : FilesIn(folder)) {
+      EXPECT_TRUE(saved.contains(name) && saved.at(name) == content) << what << ": " << name;
+    }
+    return r.signal == signal_number;
+  };
+
+  constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  // Every moment of the save, until a moment no longer comes.
+  int moments = 0;
+  for (const int signal_number : kSignals) {
+    EXPECT_TRUE(run(signal_number, "WI_TEST_SIGNAL_MOMENT=0")) << "the save was not interrupted at all";
+    int k = 1;
+    while (k < 200 && run(signal_number, "WI_TEST_SIGNAL_MOMENT=" + std::to_string(k))) ++k;
+    moments = std::max(moments, k);
+  }
+  EXPECT_GT(moments, 4);
+  // Random times after the temporary file appeared, from a microsecond to a
+  // few milliseconds (log-uniform), so that some land inside the calls.
+  std::mt19937 random(std::random_device{}());
+  std::uniform_real_distribution<double> exponent(0.0, 3.7);
+  for (int i = 0; i < 240; ++i) {
+    const long delay_us = std::lround(std::pow(10.0, exponent(random)));
+    run(kSignals[i % 3], "WI_TEST_SIGNAL_DELAY_US=" + std::to_string(delay_us));
+  }
+  EXPECT_GE(runs, 250);
+  EXPECT_GT(interrupted, moments) << runs << " runs";
 }
 
 }  // namespace

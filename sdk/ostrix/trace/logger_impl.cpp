@@ -1,15 +1,54 @@
 #include "sdk/ostrix/trace/logger_impl.h"
 
+#include "platform/term/terminal.h"
+#include "platform/text/utf8/visible_controls.h"
+
 namespace wi::sdk::ostrix::trace {
+namespace {
+
+// Text for a terminal: controls made visible, except the CR LF that ends each
+// line of an HTTP dump (it moves to the next line and hides nothing).
+std::string ForTerminal(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (;;) {
+    const auto line_end = text.find("\r\n");
+    shown += platform::text::utf8::VisibleControls(text.substr(0, line_end));
+    if (line_end == std::string_view::npos) return shown;
+    shown += "\r\n";
+    text.remove_prefix(line_end + 2);
+  }
+}
+
+}  // namespace
 
 loggerImpl::loggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared_ptr<ClosableWriter> closer)
-    : writer_(std::move(writer)), closer_(std::move(closer)) {}
+    : writer_(std::move(writer)), closer_(std::move(closer)) {
+  const int fd = writer_ ? writer_->FileDescriptor() : -1;
+  to_terminal_ = fd >= 0 && platform::term::IsTerminal(fd);
+}
 
-void loggerImpl::Print(const PrintValues& values) { Output(FormatPrint(values)); }
+PrintValues loggerImpl::Shown(const PrintValues& values) const {
+  if (!to_terminal_) return values;
+  PrintValues shown;
+  shown.reserve(values.size());
+  for (const PrintValue& value : values) {
+    if (const auto* text = std::get_if<std::string>(&value.value())) {
+      shown.emplace_back(ForTerminal(*text));
+    } else {
+      shown.push_back(value);
+    }
+  }
+  return shown;
+}
 
-void loggerImpl::Printf(std::string_view format, const PrintValues& values) { Output(FormatPrintf(format, values)); }
+void loggerImpl::Print(const PrintValues& values) { Output(FormatPrint(Shown(values))); }
 
-void loggerImpl::Println(const PrintValues& values) { Output(FormatPrintln(values)); }
+void loggerImpl::Printf(std::string_view format, const PrintValues& values) {
+  Output(FormatPrintf(format, Shown(values)));
+}
+
+void loggerImpl::Println(const PrintValues& values) { Output(FormatPrintln(Shown(values))); }
 
 error loggerImpl::Close() {
   std::lock_guard lock(mutex_);

@@ -1,7 +1,11 @@
 #pragma once
 // The printer over one writer: each message is formatted and written in one
 // write, with a newline added when it does not end with one. Writes from
-// several threads do not interleave.
+// several threads do not interleave. When the writer is a terminal, the
+// values printed (service text among them: replies, error descriptions) show
+// their control characters escaped, as service text on standard output does;
+// a format's own text is the program's and stays as it is. A file or a pipe
+// gets every byte as it is.
 
 #include <memory>
 #include <mutex>
@@ -30,10 +34,13 @@ class loggerImpl final : public PrinterCloser, public Printer {
 
  private:
   void Output(std::string text);
+  // The values as this printer's destination may show them.
+  PrintValues Shown(const PrintValues& values) const;
 
   std::mutex mutex_;
   std::shared_ptr<platform::io::Writer> writer_;
   std::shared_ptr<ClosableWriter> closer_;
+  bool to_terminal_ = false;
 };
 
 }  // namespace wi::sdk::ostrix::trace

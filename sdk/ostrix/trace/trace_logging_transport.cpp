@@ -20,6 +20,18 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::string_view kMultipartHidden = "[MULTIPART/FORM-DATA CONTENT HIDDEN]";
 
+// The program's own text (a coloured heading) as part of a format: a printer
+// shows a format as it is, while it may escape the values (the dumps).
+std::string Literal(std::string_view text) {
+  std::string literal;
+  literal.reserve(text.size());
+  for (const char c : text) {
+    literal += c;
+    if (c == '%') literal += '%';
+  }
+  return literal;
+}
+
 void DumpRequest(const Request& request, SystemClock::time_point start) {
   const bool show_body = request.header.Get("Content-Type").find("multipart/form-data") == std::string::npos;
   auto dump = platform::http::DumpRequestOut(request, show_body);
@@ -28,8 +40,8 @@ void DumpRequest(const Request& request, SystemClock::time_point start) {
                                                {{"Error", dump.error()->Error()}})});
     return;
   }
-  GlobalPrinter()->Printf("\n%s [%s]\n%s\n", {terminal::HeaderColor(i18n::SDKTranslate("REQUEST:")),
-                                              FormatRFC3339Local(start), Sanitize(*dump)});
+  GlobalPrinter()->Printf("\n" + Literal(terminal::HeaderColor(i18n::SDKTranslate("REQUEST:"))) + " [%s]\n%s\n",
+                          {FormatRFC3339Local(start), Sanitize(*dump)});
   if (!show_body) GlobalPrinter()->Println({kMultipartHidden});
 }
 
@@ -43,10 +55,10 @@ void DumpReply(const Response& response, SteadyClock::time_point start) {
     return;
   }
   GlobalPrinter()->Printf(
-      "\n%s [%s] %s %.0fms\n%s\n",
-      {terminal::HeaderColor(i18n::SDKTranslate("RESPONSE:")), FormatRFC3339Local(end_wall),
-       terminal::HeaderColor(i18n::SDKTranslate("Elapsed:")),
-       ElapsedMilliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed)), Sanitize(*dump)});
+      "\n" + Literal(terminal::HeaderColor(i18n::SDKTranslate("RESPONSE:"))) + " [%s] " +
+          Literal(terminal::HeaderColor(i18n::SDKTranslate("Elapsed:"))) + " %.0fms\n%s\n",
+      {FormatRFC3339Local(end_wall), ElapsedMilliseconds(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed)),
+       Sanitize(*dump)});
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Interrupts held back across a few steps that must not be parted: while an
+// InterruptsHeld lives, a SIGINT, SIGTERM or SIGHUP sent to the calling thread
+// waits, and arrives when it ends. A temporary file is created and registered
+// for removal (and put in place and forgotten) under one, so that no interrupt
+// can end the process between the two steps with the file left behind.
+
+#include <signal.h>
+
+namespace wi::platform::os {
+
+class InterruptsHeld {
+ public:
+  InterruptsHeld();
+  ~InterruptsHeld();
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+}  // namespace wi::platform::os
