@@ -1,10 +1,10 @@
 #include "platform/os/command_line.h"
 
 // windows.h first: the other system headers rely on its types.
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 

@@ -7,9 +7,9 @@
 #include "platform/os/files.h"
 
 // windows.h first: the other system headers rely on its types.
+#include <windows.h>
 #include <aclapi.h>
 #include <sddl.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstring>

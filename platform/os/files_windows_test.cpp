@@ -2,9 +2,9 @@
 // paths and values through the wide API, the replace and the exclusive create,
 // the error kinds, the append file, the local time's offset.
 
+#include <windows.h>
 #include <gtest/gtest.h>
 #include <io.h>
-#include <windows.h>
 
 #include <ctime>
 #include <filesystem>

@@ -2,10 +2,10 @@
 // a password cannot be read from it without echo, and the colour writer passes
 // its bytes through unchanged (escape sequences included).
 
+#include <windows.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <io.h>
-#include <windows.h>
 
 #include <string>
 

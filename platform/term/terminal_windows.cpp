@@ -1,8 +1,8 @@
 // Terminal services on Windows: a console handle stands for a terminal, and
 // the password is read from the console with echo switched off.
 
-#include <io.h>
 #include <windows.h>
+#include <io.h>
 
 #include <mutex>
 #include <string>
