@@ -10,6 +10,7 @@
 #include "platform/http/curl_library.h"
 #include "platform/http/gzip_inflate.h"
 #include "platform/http/subject_alt_name_check.h"
+#include "platform/http/tls_backend_options.h"
 #include "platform/http/wire_form.h"
 #include "platform/text/ascii/ascii.h"
 
@@ -297,6 +298,10 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   curl.easy_setopt(easy, CURLOPT_PROXY_SSL_VERIFYHOST, verify * 2);
   if (!options_.InsecureSkipVerify) {
     if (error err = RequireSubjectAltName(curl, easy)) return errors::Fail(err);
+  }
+  if (const long tls_options = TlsBackendOptions(); tls_options != 0) {
+    curl.easy_setopt(easy, CURLOPT_SSL_OPTIONS, tls_options);
+    curl.easy_setopt(easy, CURLOPT_PROXY_SSL_OPTIONS, tls_options);
   }
   if (!options_.CAFile.empty()) {
     curl.easy_setopt(easy, CURLOPT_CAINFO, options_.CAFile.c_str());
