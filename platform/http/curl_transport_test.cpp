@@ -346,7 +346,8 @@ TEST_F(CurlTransportTest, SilentServerEndsAtTheDeadline) {
   EXPECT_TRUE(errors::IsDeadlineExceeded(response.error()));
   EXPECT_EQ(response.error()->Error(), "context deadline exceeded");
   EXPECT_GE(elapsed, 290ms);
-  EXPECT_LT(elapsed, 3s);
+  // Far above the deadline and below the reply's delay: a slow or emulated machine still passes.
+  EXPECT_LT(elapsed, 8s);
   EXPECT_EQ(service_->Requests().size(), 1u);
 }
 

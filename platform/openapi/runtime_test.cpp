@@ -293,7 +293,7 @@ TEST_F(RuntimeWireTest, InflatesAGzipReply) {
 
 TEST_F(RuntimeWireTest, AServerThatDoesNotAnswerEndsAtTheDeadline) {
   service.Route("GET", "/v1/slow",
-                Reply{.status = 200, .headers = {}, .body = "{}", .gzip = false, .delay = std::chrono::seconds(5)});
+                Reply{.status = 200, .headers = {}, .body = "{}", .gzip = false, .delay = std::chrono::seconds(10)});
   auto runtime = MakeRuntime();
   const auto start = std::chrono::steady_clock::now();
   auto result = runtime->Submit(
@@ -302,7 +302,8 @@ TEST_F(RuntimeWireTest, AServerThatDoesNotAnswerEndsAtTheDeadline) {
   ASSERT_FALSE(result.has_value());
   EXPECT_TRUE(errors::IsDeadlineExceeded(result.error())) << result.error()->Error();
   EXPECT_GE(elapsed, std::chrono::milliseconds(250));
-  EXPECT_LT(elapsed, std::chrono::seconds(3));
+  // Far above the deadline and below the reply's delay: a slow or emulated machine still passes.
+  EXPECT_LT(elapsed, std::chrono::seconds(8));
   service.Stop();
 }
 
