@@ -13,8 +13,9 @@ constexpr DWORD kStandardHandles[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_E
 ConsoleState saved;
 bool saved_once = false;
 
+// On a thread of its own while the program runs on: no stream is flushed here,
+// since the program's thread may hold a stream's lock.
 BOOL WINAPI RestoreOnControlEvent(DWORD) {
-  std::fflush(nullptr);
   RestoreConsoleState();
   return FALSE;  // the next handler, in the end the default one, ends the process
 }
