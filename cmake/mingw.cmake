@@ -24,5 +24,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# The architecture's code-generation flags (WI_MINGW_ARCH_FLAGS), for the
+# libraries and the program alike.
+if(WI_MINGW_ARCH_FLAGS)
+  set(CMAKE_C_FLAGS_INIT "${WI_MINGW_ARCH_FLAGS}")
+  set(CMAKE_CXX_FLAGS_INIT "${WI_MINGW_ARCH_FLAGS}")
+endif()
+
 # One self-contained program (no libgcc, libstdc++ or libwinpthread DLL), without symbols.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -s")

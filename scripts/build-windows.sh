@@ -172,9 +172,34 @@ check_program() {
   echo "$exe: $want_format console program; imports $(tr '\n' ' ' <<<"$dlls")"
 }
 
+# The program's papers: an embedded manifest (run as the invoking user, so
+# without file and registry virtualization; Windows 7 to 11 supported; long
+# paths) and a version resource with the plug-in's name and version as its
+# metadata answer gives them. The manifest is UTF-8 text, the version
+# resource's strings UTF-16.
+check_papers() {
+  local exe=$root/build-windows/$1/wendric-iaas.exe version manifest details want
+  version=$(sed -n 's/.*metadata\.Version = {\([0-9]*\), \([0-9]*\), \([0-9]*\)};.*/\1.\2.\3/p' \
+    plugin/wendric_iaas_cli_plugin.cpp)
+  manifest=$(strings -a "$exe")
+  for want in 'requestedExecutionLevel level="asInvoker" uiAccess="false"' \
+    'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' 'supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"' \
+    '>true</longPathAware>'; do
+    grep -qF "$want" <<<"$manifest" || { echo "$exe: no manifest with $want" >&2; return 1; }
+  done
+  details=$(strings -a -e l "$exe")
+  for want in "ProductName=wendric-iaas" "OriginalFilename=wendric-iaas.exe" "FileVersion=$version" \
+    "ProductVersion=$version"; do
+    grep -A1 -xF "${want%%=*}" <<<"$details" | grep -qxF "${want#*=}" ||
+      { echo "$exe: the version resource lacks $want" >&2; return 1; }
+  done
+  echo "$exe: manifest (asInvoker, supported versions, long paths), version resource wendric-iaas $version"
+}
+
 fetch_sources
 for arch in ${WI_WINDOWS_ARCHES:-i686 x86_64}; do
   build_dependencies "$arch"
   build_program "$arch"
   check_program "$arch"
+  check_papers "$arch"
 done

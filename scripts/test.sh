@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite: the normal build, the Windows programs
-# with their tests under wine64, then the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Builds and runs the whole test suite: the normal build, the 32-bit x86 build
+# (the shipped Windows program's architecture, through qemu where the kernel
+# runs no 32-bit code), the Windows programs with their tests under wine64,
+# then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
+bash scripts/build.sh --i386
+ctest --test-dir build-i386 --output-on-failure -j "$jobs"
 bash scripts/test-windows.sh
 bash scripts/build.sh --sanitize
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

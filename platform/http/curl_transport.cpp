@@ -10,6 +10,7 @@
 #include "platform/http/curl_library.h"
 #include "platform/http/gzip_inflate.h"
 #include "platform/http/subject_alt_name_check.h"
+#include "platform/http/tls_backend_options.h"
 #include "platform/http/wire_form.h"
 #include "platform/text/ascii/ascii.h"
 
@@ -336,6 +337,10 @@ error SetVerification(HandleSettings& settings, const TransportOptions& options)
   settings.Set(CURLOPT_PROXY_SSL_VERIFYHOST, "CURLOPT_PROXY_SSL_VERIFYHOST", verify * 2);
   if (!options.InsecureSkipVerify) {
     if (error err = RequireSubjectAltName(settings.curl(), settings.easy())) return err;
+  }
+  if (const long tls_options = TlsBackendOptions(); tls_options != 0) {
+    settings.Set(CURLOPT_SSL_OPTIONS, "CURLOPT_SSL_OPTIONS", tls_options);
+    settings.Set(CURLOPT_PROXY_SSL_OPTIONS, "CURLOPT_PROXY_SSL_OPTIONS", tls_options);
   }
   if (!options.CAFile.empty()) {
     settings.Set(CURLOPT_CAINFO, "CURLOPT_CAINFO", options.CAFile.c_str());

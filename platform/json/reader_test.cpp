@@ -277,27 +277,39 @@ TEST(ParseMembersTest, MembersLeftOutAreStillChecked) {
 }
 
 // Linear in the text: a few million tokens read in well under a second.
-TEST(ParseTest, LargeTextsReadInLinearTime) {
+// A text of `scale` times a base size: a long array of numbers and a list of small objects.
+std::string LargeText(int scale) {
   std::string array = "[0";
-  for (int i = 1; i < 1'000'000; ++i) array += ",0";
+  for (int i = 1; i < 100'000 * scale; ++i) array += ",0";
   array += "]";
   std::string text = "{\"big\": " + array + ", \"list\": [";
-  for (int i = 0; i < 100'000; ++i) text += R"({"id": "abcdefgh", "n": 12.5, "ok": true},)";
+  for (int i = 0; i < 10'000 * scale; ++i) text += R"({"id": "abcdefgh", "n": 12.5, "ok": true},)";
   text += "null]}";
-  const auto started = std::chrono::steady_clock::now();
-  const auto v = Parse(text);
-  const auto selected = ParseMembers(text, [](std::string_view key) { return key == "list"; });
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return text;
+}
+
+TEST(ParseTest, LargeTextsReadInLinearTime) {
+  // Growth, not speed: ten times the text within thirty times the time (a
+  // quadratic reader takes a hundred times), whatever the machine's speed.
+  const auto seconds_for = [](const std::string& text) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto v = Parse(text);
+    const auto selected = ParseMembers(text, [](std::string_view key) { return key == "list"; });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_TRUE(v.has_value());
+    EXPECT_TRUE(selected.has_value());
+    if (v && selected) {
+      EXPECT_EQ(selected->value.Members().size(), 1u);
+    }
+    return seconds;
+  };
+  const std::string small = LargeText(1), large = LargeText(10);
+  const double small_seconds = seconds_for(small);
+  const double large_seconds = seconds_for(large);
+  const auto v = Parse(large);
   ASSERT_TRUE(v.has_value());
-  ASSERT_TRUE(selected.has_value());
   EXPECT_EQ(v->Find("big")->Items().size(), 1'000'000u);
-  EXPECT_EQ(selected->value.Members().size(), 1u);
-#ifndef __SANITIZE_ADDRESS__
-  // (The sanitizers' checks of every access make it several times slower.)
-  EXPECT_LT(seconds, 2.0);
-#else
-  (void)seconds;
-#endif
+  EXPECT_LT(large_seconds, 30 * std::max(small_seconds, 1e-3));
 }
 
 }  // namespace

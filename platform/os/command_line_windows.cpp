@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "platform/os/console_state_windows.h"
 #include "platform/os/wide_text_windows.h"
 
 namespace wi::platform::os {
@@ -15,11 +16,13 @@ namespace {
 
 // The standard streams carry bytes exactly as the program writes them (the C
 // run time's text mode would turn every line feed into CR LF), and a console
-// shows them as UTF-8. Set up before main, since this file is linked into
-// every program that reads its command line.
+// shows them as UTF-8 until the process ends, when its own code page and modes
+// come back. Set up before main, since this file is linked into every program
+// that reads its command line.
 struct StandardStreamsInBinary {
   StandardStreamsInBinary() {
     for (int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
+    SaveConsoleStateForExit();
     SetConsoleOutputCP(CP_UTF8);
   }
 };

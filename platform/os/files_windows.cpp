@@ -2,75 +2,28 @@
 // The system's error codes are turned into the errno values PathError holds, so
 // IsNotExist and IsExist work the same on both sides. A mode without group and
 // other bits (0600, 0700) becomes a protected access list for the owner and the
-// system alone, the nearest Windows has to it.
+// system alone, the nearest Windows has to it. A temporary file is registered
+// for removal on Ctrl-C and opened so that it can be deleted by name while it
+// is being written.
 
 #include "platform/os/files.h"
 
 // windows.h first: the other system headers rely on its types.
 #include <windows.h>
 #include <aclapi.h>
-#include <sddl.h>
 
 #include <cerrno>
 #include <cstring>
 #include <random>
 
+#include "platform/os/errno_windows.h"
+#include "platform/os/owner_only_access_windows.h"
 #include "platform/os/path.h"
+#include "platform/os/signals.h"
 #include "platform/os/wide_text_windows.h"
 
 namespace wi::platform::os {
 namespace {
-
-int ErrnoOf(DWORD code) {
-  switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_PATHNAME: return ENOENT;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return EEXIST;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return EACCES;
-    case ERROR_DIRECTORY: return ENOTDIR;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
-    case ERROR_WRITE_PROTECT: return EROFS;
-    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
-    case ERROR_INVALID_NAME:
-    case ERROR_INVALID_PARAMETER: return EINVAL;
-    default: return EIO;
-  }
-}
-
-int LastErrno() { return ErrnoOf(GetLastError()); }
-
-// An owner-only security descriptor when the mode asks for one; released on destruction.
-class OwnerOnly {
- public:
-  OwnerOnly(mode_t mode, bool folder) {
-    if ((mode & 077) != 0) return;
-    const wchar_t* text = folder ? L"D:P(A;OICI;FA;;;OW)(A;OICI;FA;;;SY)" : L"D:P(A;;FA;;;OW)(A;;FA;;;SY)";
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, &descriptor_, nullptr)) {
-      descriptor_ = nullptr;  // left to the folder's inherited access
-      return;
-    }
-    attributes_.nLength = sizeof attributes_;
-    attributes_.lpSecurityDescriptor = descriptor_;
-    attributes_.bInheritHandle = FALSE;
-  }
-  ~OwnerOnly() {
-    if (descriptor_ != nullptr) LocalFree(descriptor_);
-  }
-  OwnerOnly(const OwnerOnly&) = delete;
-  OwnerOnly& operator=(const OwnerOnly&) = delete;
-  SECURITY_ATTRIBUTES* Attributes() { return descriptor_ != nullptr ? &attributes_ : nullptr; }
-
- private:
-  PSECURITY_DESCRIPTOR descriptor_ = nullptr;
-  SECURITY_ATTRIBUTES attributes_{};
-};
 
 int WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -119,19 +72,23 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
   static thread_local std::mt19937_64 rng{std::random_device{}()};
   const std::string folder = DirName(target);
   const std::string stem = "." + BaseName(target) + ".tmp-";
-  OwnerOnly security(mode, false);
+  OwnerOnlyAccess security(mode, false);
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
     const std::string path = JoinPath({folder, stem + suffix});
     const std::wstring wide = Widen(path);
-    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE | WRITE_DAC, 0, keep_access ? nullptr : security.Attributes(),
-                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Shared for deletion only: the interrupt handler must be able to remove it by name.
+    HANDLE file =
+        CreateFileW(wide.c_str(), GENERIC_WRITE | WRITE_DAC, FILE_SHARE_DELETE,
+                    keep_access ? nullptr : security.Attributes(), CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       const DWORD code = GetLastError();
       if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) continue;
       return errors::Fail(NewPathError("create temporary file for", target, ErrnoOf(code)));
     }
+    // A Ctrl-C from here on removes the file rather than leaving it behind.
+    RegisterTemporaryFile(path);
     if (keep_access) CopyAccess(target, file);
     std::string op = "write";
     int code = WriteAll(file, bytes);
@@ -145,6 +102,7 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
     }
     if (code != 0) {
       DeleteFileW(wide.c_str());
+      ForgetTemporaryFile(path);
       return errors::Fail(NewPathError(op, target, code));
     }
     return path;
@@ -188,7 +146,7 @@ error MkdirAll(std::string_view path_view, mode_t mode) {
   if (parent != path && parent != "." && parent != std::string(1, kPathSeparator)) {
     if (error err = MkdirAll(parent, mode)) return err;
   }
-  OwnerOnly security(mode, true);
+  OwnerOnlyAccess security(mode, true);
   if (!CreateDirectoryW(Widen(path).c_str(), security.Attributes())) {
     const int code = LastErrno();
     // Made meanwhile by someone else: fine when it is a folder.
@@ -209,8 +167,10 @@ error WriteFileAtomic(std::string_view path_view, std::string_view bytes, mode_t
   if (!MoveFileExW(wide_temp.c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const int code = LastErrno();
     DeleteFileW(wide_temp.c_str());
+    ForgetTemporaryFile(*temp);
     return NewPathError("rename", target, code);
   }
+  ForgetTemporaryFile(*temp);
   return nullptr;
 }
 
@@ -222,9 +182,13 @@ error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mo
   // A move without the replace flag makes the whole file appear at once and
   // fails when the name is taken.
   const std::wstring wide_temp = Widen(*temp);
-  if (MoveFileExW(wide_temp.c_str(), Widen(target).c_str(), MOVEFILE_WRITE_THROUGH)) return nullptr;
+  if (MoveFileExW(wide_temp.c_str(), Widen(target).c_str(), MOVEFILE_WRITE_THROUGH)) {
+    ForgetTemporaryFile(*temp);
+    return nullptr;
+  }
   const int code = LastErrno();
   DeleteFileW(wide_temp.c_str());
+  ForgetTemporaryFile(*temp);
   return NewPathError("create", target, code);
 }
 

@@ -1,14 +1,19 @@
 // The Windows sides of platform/os, run under Windows (wine64 here): UTF-8
-// paths and values through the wide API, the replace and the exclusive create,
-// the error kinds, the append file, the local time's offset.
+// paths and values through the wide API, both separators and device paths,
+// the replace and the exclusive create, the error kinds, the append file and
+// its access, the local time's offset.
 
 #include <windows.h>
+#include <aclapi.h>
 #include <gtest/gtest.h>
 #include <io.h>
+#include <sddl.h>
 
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/os/append_file.h"
 #include "platform/os/env.h"
@@ -128,6 +133,213 @@ TEST(WindowsFiles, AppendFileAppendsBytesUnchanged) {
     _close(fd);
   }
   EXPECT_EQ(ReadWide(path), "one\ntwo\n");
+}
+
+// The file's access list in SDDL form ("D:P(A;;FA;;;SY)...").
+std::wstring AccessList(const std::string& path) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(Widen(path).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                            nullptr, &descriptor) != ERROR_SUCCESS) {
+    return L"<unreadable>";
+  }
+  LPWSTR text = nullptr;
+  std::wstring result = L"<unconvertible>";
+  if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                           &text, nullptr)) {
+    result = text;
+    LocalFree(text);
+  }
+  LocalFree(descriptor);
+  return result;
+}
+
+std::string WithForwardSlashes(std::string path) {
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return path;
+}
+
+TEST(WindowsFiles, ForwardSlashesSeparateToo) {
+  Folder folder;
+  const std::string file = JoinPath({WithForwardSlashes(folder / "new") + "/cfg/", "config.json"});
+  EXPECT_EQ(file, folder / "new\\cfg\\config.json");
+  ASSERT_EQ(MkdirAll(DirName(WithForwardSlashes(file)), 0700), nullptr);
+  ASSERT_EQ(CreateFileExclusive(file, "{}", 0600), nullptr);
+  EXPECT_EQ(ReadWide(folder / "new\\cfg\\config.json"), "{}");
+}
+
+TEST(WindowsFiles, DevicePathsKeepTheirPrefix) {
+  // "\\?\" names the path as it stands, beyond MAX_PATH too; collapsing its
+  // leading separators would make a different, rooted path of it.
+  Folder folder;
+  const std::string device = "\\\\?\\" + (folder / "deep");
+  const std::string file = JoinPath({device, "cfg\\\\", "config.json"});
+  EXPECT_EQ(file.rfind("\\\\?\\", 0), 0u) << file;
+  ASSERT_EQ(MkdirAll(DirName(file), 0700), nullptr);
+  ASSERT_EQ(WriteFileAtomic(file, "{}\n", 0600), nullptr);
+  EXPECT_EQ(ReadWide(folder / "deep\\cfg\\config.json"), "{}\n");
+}
+
+TEST(WindowsFiles, NewTraceFileIsOwnerOnlyAsTheConfigurationFiles) {
+  Folder folder;
+  ASSERT_EQ(CreateFileExclusive(folder / "config.json", "{}", 0600), nullptr);
+  const int fd = OpenAppendFile(folder / "trace.log", 0600);
+  ASSERT_GE(fd, 0);
+  _close(fd);
+  const std::wstring configuration = AccessList(folder / "config.json");
+  EXPECT_EQ(AccessList(folder / "trace.log"), configuration);
+  EXPECT_EQ(configuration.find(L";WD)"), std::wstring::npos) << "no entry for Everyone";
+  // A mode for others too leaves the file to the folder's inherited access.
+  const int open_fd = OpenAppendFile(folder / "shared.log", 0644);
+  ASSERT_GE(open_fd, 0);
+  _close(open_fd);
+  EXPECT_NE(AccessList(folder / "shared.log"), configuration);
+  // An existing file keeps its access and its content.
+  const int again = OpenAppendFile(folder / "shared.log", 0600);
+  ASSERT_GE(again, 0);
+  ASSERT_EQ(_write(again, "x\n", 2), 2);
+  _close(again);
+  EXPECT_NE(AccessList(folder / "shared.log"), configuration);
+  EXPECT_EQ(ReadWide(folder / "shared.log"), "x\n");
+}
+
+TEST(WindowsFiles, AppendFileFailureSetsErrno) {
+  Folder folder;
+  errno = 0;
+  EXPECT_EQ(OpenAppendFile(folder / "no\\such\\trace.log", 0600), -1);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+// Ctrl-C in the middle of a save. The interrupt is delivered as Windows
+// delivers it, by the system's control routine on a thread of its own, at the
+// moment a save is flushing its temporary file (still open) or about to move
+// it into place: the test replaces the executable's import of that function.
+// The handler list ends with one that keeps the test process alive, so what
+// the save leaves can be looked at; a real Ctrl-C ends the process there,
+// which closes the writer's handle as the end of the save does here.
+
+BOOL WINAPI KeepTestProcessAlive(DWORD) { return TRUE; }
+// Registered before any save registers its own handler, so called after it.
+const bool keep_alive_installed = SetConsoleCtrlHandler(KeepTestProcessAlive, TRUE) != 0;
+
+// Points one kernel32 import of the executable at a hook while it lives.
+class ImportHook {
+ public:
+  using Slot = decltype(IMAGE_THUNK_DATA::u1.Function);
+
+  ImportHook(const char* name, const void* hook) {
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name != 0; ++d) {
+      auto* names =
+          reinterpret_cast<IMAGE_THUNK_DATA*>(base + (d->OriginalFirstThunk ? d->OriginalFirstThunk : d->FirstThunk));
+      auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
+      for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+        const auto* by_name = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+        if (std::strcmp(reinterpret_cast<const char*>(by_name->Name), name) != 0) continue;
+        slot_ = &slots->u1.Function;
+        original_ = *slot_;
+        Write(reinterpret_cast<Slot>(hook));
+        return;
+      }
+    }
+  }
+  ~ImportHook() {
+    if (slot_ != nullptr) Write(original_);
+  }
+  ImportHook(const ImportHook&) = delete;
+  ImportHook& operator=(const ImportHook&) = delete;
+  bool Installed() const { return slot_ != nullptr; }
+  Slot Original() const { return original_; }
+
+ private:
+  void Write(Slot value) {
+    DWORD protection = 0;
+    VirtualProtect(slot_, sizeof *slot_, PAGE_READWRITE, &protection);
+    *slot_ = value;
+    VirtualProtect(slot_, sizeof *slot_, protection, &protection);
+  }
+  Slot* slot_ = nullptr;
+  Slot original_ = 0;
+};
+
+struct Interrupt {
+  ImportHook* hook = nullptr;
+  int delivered = 0;
+};
+Interrupt interrupt;
+
+std::vector<std::string> TemporaryFiles(const fs::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = Narrow(entry.path().filename().wstring());
+    if (name.find(".tmp-") != std::string::npos) found.push_back(name);
+  }
+  return found;
+}
+
+void DeliverCtrlC() {
+  const auto routine = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CtrlRoutine")));
+  HANDLE thread = CreateThread(nullptr, 0, routine, reinterpret_cast<void*>(CTRL_C_EVENT), 0, nullptr);
+  WaitForSingleObject(thread, 30000);
+  CloseHandle(thread);
+  ++interrupt.delivered;
+}
+
+BOOL WINAPI InterruptedFlush(HANDLE file) {
+  DeliverCtrlC();
+  return reinterpret_cast<BOOL(WINAPI*)(HANDLE)>(interrupt.hook->Original())(file);
+}
+
+BOOL WINAPI InterruptedMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  DeliverCtrlC();
+  return reinterpret_cast<BOOL(WINAPI*)(LPCWSTR, LPCWSTR, DWORD)>(interrupt.hook->Original())(from, to, flags);
+}
+
+TEST(WindowsFiles, CtrlCDuringASaveLeavesNoTemporaryFile) {
+  ASSERT_TRUE(keep_alive_installed);
+  if (GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CtrlRoutine") == nullptr) {
+    GTEST_SKIP() << "no control routine to deliver Ctrl-C with";
+  }
+  struct Case {
+    const char* import;
+    const void* hook;
+    bool replace;  // WriteFileAtomic over a file, else CreateFileExclusive of a new one
+  };
+  const Case cases[] = {
+      {"FlushFileBuffers", reinterpret_cast<const void*>(&InterruptedFlush), true},
+      {"FlushFileBuffers", reinterpret_cast<const void*>(&InterruptedFlush), false},
+      {"MoveFileExW", reinterpret_cast<const void*>(&InterruptedMove), true},
+      {"MoveFileExW", reinterpret_cast<const void*>(&InterruptedMove), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.import) + (c.replace ? " replacing" : " creating"));
+    Folder folder;
+    const std::string path = folder / "config.json";
+    if (c.replace) {
+      ASSERT_EQ(WriteFileAtomic(path, "old\n", 0600), nullptr);
+    }
+    interrupt = Interrupt{};
+    error saved;
+    {
+      ImportHook hook(c.import, c.hook);
+      ASSERT_TRUE(hook.Installed());
+      interrupt.hook = &hook;
+      saved = c.replace ? WriteFileAtomic(path, "new\n", 0600) : CreateFileExclusive(path, "new\n", 0600);
+    }
+    EXPECT_EQ(interrupt.delivered, 1);
+    // The save goes on after the handlers here. They removed its file (at once,
+    // or when the writer let go of it), so it cannot complete and nothing is
+    // left of it; the old state stays.
+    EXPECT_NE(saved, nullptr);
+    EXPECT_EQ(ReadWide(path), c.replace ? "old\n" : "<missing>");
+    EXPECT_EQ(TemporaryFiles(folder.Path()), std::vector<std::string>{});
+  }
 }
 
 TEST(WindowsEnv, Utf8ValuesRoundTripAndReachTheCRuntime) {

@@ -1,10 +1,19 @@
 #include "platform/os/path.h"
 
-#include <vector>
-
+#include "platform/os/windows_path.h"
 #include "platform/text/path/clean_path.h"
 
 namespace wi::platform::os {
+
+#ifdef _WIN32
+
+std::string CleanPath(std::string_view path) { return windows_path::Clean(path); }
+
+std::string JoinPath(std::initializer_list<std::string_view> parts) { return windows_path::Join(parts); }
+
+std::string DirName(std::string_view path) { return windows_path::Dir(path); }
+
+#else
 
 std::string CleanPath(std::string_view path) { return text::path::CleanPath(path, kPathSeparator); }
 
@@ -27,5 +36,7 @@ std::string DirName(std::string_view path) {
   if (last == 0) return std::string(1, kPathSeparator);
   return CleanPath(path.substr(0, last));
 }
+
+#endif
 
 }  // namespace wi::platform::os

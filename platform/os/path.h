@@ -1,5 +1,7 @@
 #pragma once
-// Path texts joined and cleaned lexically, with the platform's separator.
+// Path texts joined and cleaned lexically, with the platform's separator. On
+// Windows '/' separates too and a leading volume (a drive, a UNC share, a
+// device path) is kept whole (platform/os/windows_path.h).
 
 #include <initializer_list>
 #include <string>

@@ -1,7 +1,8 @@
 // Windows has no SIGPIPE or SIGXFSZ: a failed write already comes back as an
 // error. An interrupt arrives as a console control event on a thread of its
 // own; the handler removes the registered files and lets the default handling
-// end the process.
+// end the process. A file still open is removed when its last handle closes,
+// which the end of the process does: the files' writers share them for deletion.
 #include <windows.h>
 
 #include <atomic>
@@ -27,7 +28,11 @@ Slot slots[kSlots];
 
 BOOL WINAPI RemoveOnInterrupt(DWORD) {
   for (Slot& slot : slots) {
-    if (slot.armed.load()) DeleteFileW(slot.path.c_str());
+    if (!slot.armed.load() || DeleteFileW(slot.path.c_str())) continue;
+    // A read-only file cannot be deleted; the file is the process's own.
+    if (GetLastError() == ERROR_ACCESS_DENIED && SetFileAttributesW(slot.path.c_str(), FILE_ATTRIBUTE_NORMAL)) {
+      DeleteFileW(slot.path.c_str());
+    }
   }
   return FALSE;  // the next handler, in the end the default one, ends the process
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/io/reader.h"
+#include "platform/os/console_state_windows.h"
 #include "platform/os/wide_text_windows.h"
 #include "platform/term/terminal.h"
 
@@ -26,6 +27,7 @@ SavedConsole saved_console;
 // Ctrl-C, Ctrl-Break and closing the console arrive on a thread of their own.
 BOOL WINAPI RestoreAndExit(DWORD) {
   SetConsoleMode(saved_console.input, saved_console.mode);
+  os::RestoreConsoleState();
   ExitProcess(static_cast<UINT>(saved_console.exit_status));
   return TRUE;
 }

@@ -7,15 +7,20 @@
 // Run by scripts/test-windows.sh, which gives the programs and wine through
 // WI_BINARY_DIR, WI_WINDOWS_PROGRAM, WI_WINE and WINEPREFIX.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +72,12 @@ class WindowsProgramTest : public testing::Test {
     spec.program = wine_;
     spec.args = {program_};
     spec.args.insert(spec.args.end(), args.begin(), args.end());
+    spec.env = WindowsEnvironment(extra);
+    spec.time_limit = std::chrono::seconds(60);
+    return support::RunProgram(spec);
+  }
+
+  std::vector<std::string> WindowsEnvironment(const Overrides& extra) {
     std::map<std::string, std::string> env = harness_.Env();
     env["RUZIRUZIDARE_CONFIG_HOME"] = WindowsPath(harness_.Folder() / "config");
     env["WINEPREFIX"] = prefix_;
@@ -74,9 +85,44 @@ class WindowsProgramTest : public testing::Test {
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml=";
     env["PATH"] = "/usr/bin:/bin";
     Apply(extra, env);
-    for (const auto& [name, value] : env) spec.env.push_back(name + "=" + value);
-    spec.time_limit = std::chrono::seconds(60);
-    return support::RunProgram(spec);
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
+    return entries;
+  }
+
+  // The console's state before and after the program ran in it.
+  struct ConsoleReport {
+    std::string before, after, exit, text;
+  };
+
+  // Runs the program in a console of its own: wine gives one to a process on a
+  // terminal, so the console probe runs in a pseudo-terminal (script), and the
+  // program in the probe's console.
+  ConsoleReport RunInConsole(const std::vector<std::string>& args, bool ctrl_c, const Overrides& extra = {}) {
+    const fs::path report = harness_.Folder() / "console-report.txt";
+    fs::remove(report);
+    const fs::path probe = fs::path(program_).parent_path() / "wi_console_probe.exe";
+    const auto quoted = [](const std::string& word) { return "'" + word + "'"; };
+    std::string command = quoted(wine_) + " " + quoted(probe.string()) + (ctrl_c ? " --ctrl-c " : " ") +
+                          quoted(WindowsPath(report)) + " " + quoted(WindowsPath(program_));
+    for (const std::string& arg : args) command += " " + quoted(arg);
+    support::RunSpec spec;
+    spec.program = "/usr/bin/script";
+    spec.args = {"-qec", command, "/dev/null"};
+    spec.env = WindowsEnvironment(extra);
+    spec.time_limit = std::chrono::seconds(180);
+    const RunResult r = support::RunProgram(spec);
+    EXPECT_FALSE(r.timed_out);
+    ConsoleReport parsed;
+    std::ifstream in(report);
+    std::getline(in, parsed.before);
+    std::getline(in, parsed.after);
+    std::getline(in, parsed.exit);
+    parsed.text = parsed.before + " / " + parsed.after + " / " + parsed.exit;
+    // The code pages and modes without the label in front.
+    parsed.before = parsed.before.substr(std::min(parsed.before.size(), std::string("before ").size()));
+    parsed.after = parsed.after.substr(std::min(parsed.after.size(), std::string("after ").size()));
+    return parsed;
   }
 
   static void Apply(const Overrides& overrides, std::map<std::string, std::string>& env) {
@@ -219,6 +265,62 @@ TEST_F(WindowsProgramTest, HostConfigurationCreatedUnderTheUserProfile) {
   EXPECT_EQ(on_windows.rfind("{\n  \"APIEndpoint\": \"\",\n", 0), 0u) << on_windows;
   EXPECT_EQ(on_windows.find('\r'), std::string::npos);
   fs::remove_all(profile / ".ostrix", ignored);
+}
+
+TEST_F(WindowsProgramTest, ConsoleLeftAsItWasFound) {
+  // The program shows UTF-8 and colours on the console while it runs; the next
+  // program in the same window must find the code page and modes it had.
+  const ConsoleReport version = RunInConsole({"--version"}, false);
+  ASSERT_NE(version.before, "") << "no report from the console probe";
+  EXPECT_EQ(version.before.rfind("437 ", 0), 0u) << version.text;
+  EXPECT_EQ(version.after, version.before) << version.text;
+  EXPECT_EQ(version.exit, "exit 0") << version.text;
+  harness_.WriteHostConfig("{}");
+  const ConsoleReport failed = RunInConsole({"instances"}, false);
+  EXPECT_EQ(failed.after, failed.before) << failed.text;
+  EXPECT_EQ(failed.exit, "exit 1") << failed.text;
+}
+
+TEST_F(WindowsProgramTest, ConsoleLeftAsItWasFoundAfterCtrlC) {
+  // A proxy that takes the connection and never answers keeps the command waiting.
+  const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(silent, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(::listen(silent, 4), 0);
+  ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  const std::string proxy = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  const ConsoleReport interrupted = RunInConsole({"instances"}, true, {{"HTTPS_PROXY", proxy}});
+  ::close(silent);
+  ASSERT_NE(interrupted.before, "") << "no report from the console probe";
+  EXPECT_EQ(interrupted.after, interrupted.before) << interrupted.text;
+  // (Windows ends it with STATUS_CONTROL_C_EXIT, wine with 0.)
+  EXPECT_NE(interrupted.exit, "exit 259") << "still running after Ctrl-C: " << interrupted.text;
+}
+
+TEST_F(WindowsProgramTest, ConfigurationFolderWithForwardSlashesOrADevicePrefix) {
+  // Missing folders are made whichever separator names them, and a "\\?\"
+  // path keeps its prefix; both programs then fail the same way (no login).
+  for (const std::string& form : {std::string("slashes"), std::string("device")}) {
+    SCOPED_TRACE(form);
+    const fs::path folder = harness_.Folder() / ("made-" + form) / "new" / "cfg";
+    std::string windows = WindowsPath(folder);
+    if (form == "slashes") {
+      for (char& c : windows) {
+        if (c == '\\') c = '/';
+      }
+    } else {
+      windows = "\\\\?\\" + windows;
+    }
+    const fs::path linux_folder = harness_.Folder() / ("linux-" + form);
+    const RunResult r = RunBoth({"instances"}, {{"RUZIRUZIDARE_CONFIG_HOME", linux_folder.string()}},
+                                {{"RUZIRUZIDARE_CONFIG_HOME", windows}});
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_TRUE(fs::exists(folder / "config.json")) << windows;
+  }
 }
 
 }  // namespace
