@@ -1,10 +1,12 @@
 #include "platform/os/command_line.h"
 
 // windows.h first: the other system headers rely on its types.
+// clang-format off
+#include <windows.h>
+// clang-format on
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 

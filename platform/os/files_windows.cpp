@@ -7,9 +7,11 @@
 #include "platform/os/files.h"
 
 // windows.h first: the other system headers rely on its types.
+// clang-format off
+#include <windows.h>
+// clang-format on
 #include <aclapi.h>
 #include <sddl.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstring>
