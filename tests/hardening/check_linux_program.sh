@@ -32,7 +32,7 @@ grep -q 'Type: *DYN' <<<"$header" || lacks "position-independent (ELF type DYN)"
 grep -Eq 'FLAGS_1.*Flags:.* PIE' <<<"$dynamic" || lacks "position-independent (DF_1_PIE)"
 grep -q 'GNU_RELRO' <<<"$segments" || lacks "RELRO segment"
 grep -Eq '\(FLAGS\).* BIND_NOW|FLAGS_1.*Flags:.* NOW' <<<"$dynamic" || lacks "immediate binding (-z now)"
-awk '$1 == "GNU_STACK" {found = 1; if ($0 ~ /RWE/) exit 1} END {exit !found}' <<<"$segments" ||
+awk '$1 == "GNU_STACK" {found = 1; if ($7 ~ /E/) executable = 1} END {exit !found || executable}' <<<"$segments" ||
   lacks "non-executable stack"
 grep -qx '__stack_chk_fail' <<<"$imports" || lacks "stack protector (__stack_chk_fail)"
 if ((fortify)); then
