@@ -64,7 +64,9 @@ check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" WI_LINKER_PACKS_RELOCATIONS)
 # (scripts/startup-order.sh), and the program is linked with the list that
 # writes. Without valgrind or lld the program is linked in the usual order.
 option(WI_STARTUP_LAYOUT "Link the Linux program with its start-up functions and data together (needs lld and valgrind)" ON)
-if(WI_STARTUP_LAYOUT AND WI_STATIC_ARCHIVES AND NOT WI_SANITIZE AND NOT WIN32)
+# (x86-64 only: the script knows where valgrind loads a program there.)
+if(WI_STARTUP_LAYOUT AND WI_STATIC_ARCHIVES AND NOT WI_SANITIZE AND NOT WIN32
+   AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
   check_linker_flag(CXX "-fuse-ld=lld" WI_HAS_LLD)
   find_program(WI_VALGRIND valgrind)
   find_program(WI_PYTHON3 python3)
@@ -93,8 +95,11 @@ function(wi_lean_executable target)
     target_link_libraries(${twin} PRIVATE ${libraries})
     target_link_options(${twin} PRIVATE ${options})
     set(order_file ${CMAKE_BINARY_DIR}/startup_order.txt)
+    # A list that cannot be made costs speed, not correctness: the program is
+    # then linked in the usual order, with a warning.
     add_custom_command(OUTPUT ${order_file}
-      COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/startup-order.sh $<TARGET_FILE:${twin}> ${order_file}
+      COMMAND bash -c "bash \"$0\" \"$1\" \"$2\" || { echo 'warning: no start-up order list' >&2; : > \"$2\"; }"
+        ${CMAKE_SOURCE_DIR}/scripts/startup-order.sh $<TARGET_FILE:${twin}> ${order_file}
       DEPENDS ${twin} ${CMAKE_SOURCE_DIR}/scripts/startup-order.sh
       COMMENT "Listing the functions and data that ${target} touches at start-up" VERBATIM)
     add_custom_target(${target}_startup_order DEPENDS ${order_file})
