@@ -9,10 +9,12 @@
 #  - indirect-branch tracking and shadow-stack markings (CET).
 # The static archives we link (zlib, RE2, utf8proc) keep Debian's own flags.
 # tests/hardening checks the built program for every one of these.
-# On Windows the code gets the canaries here; the program's header flags are
-# set in cmake/windows_program.cmake.
+# On Windows the code gets the canaries here, and every executable the stack
+# protector's run time (libssp); the program's header flags are set in
+# cmake/windows_program.cmake.
 if(WIN32)
   add_compile_options(-fstack-protector-strong)
+  add_link_options(-fstack-protector-strong)
   return()
 endif()
 

@@ -8,10 +8,9 @@ target_link_libraries(wi_platform_os PUBLIC shell32 advapi32)
 # loaded at a random address, with the base relocations that needs kept; data
 # never executable; aware of terminal services (no compatibility shims); the
 # 64-bit twin relocatable anywhere in its address space, the 32-bit program
-# given the whole 4 GB a 64-bit Windows offers it. The stack protector's
-# run time (libssp) comes with -fstack-protector-strong at the link.
-target_link_options(wendric-iaas PRIVATE -fstack-protector-strong
-  LINKER:--dynamicbase,--enable-reloc-section,--nxcompat,--tsaware)
+# given the whole 4 GB a 64-bit Windows offers it (the stack protector is set
+# in cmake/hardening.cmake).
+target_link_options(wendric-iaas PRIVATE LINKER:--dynamicbase,--enable-reloc-section,--nxcompat,--tsaware)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   target_link_options(wendric-iaas PRIVATE LINKER:--high-entropy-va)
 else()
