@@ -6,7 +6,8 @@
 #  - a canary in every function with an array or an address-taken local;
 #  - checked copies where the compiler knows the size of the destination;
 #  - stack probes, so that a large frame cannot jump over the guard page;
-#  - indirect-branch tracking and shadow-stack markings (CET).
+#  - code for indirect-branch tracking and shadow stacks (CET); the linker
+#    marks the program for them only once every part linked in has them.
 # The static archives we link (zlib, RE2, utf8proc) keep Debian's own flags.
 # tests/hardening checks the built program for every one of these.
 # On Windows the code gets the canaries here, and every executable the stack
