@@ -56,33 +56,61 @@ include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" WI_LINKER_PACKS_RELOCATIONS)
 
 # The Linux program as it is shipped (not under the sanitizers) starts for
-# every command, and most of its start-up is the kernel faulting in the image:
-#  - a position-dependent executable has no relative relocations at all, so
-#    the loader dirties none of its pages;
-#  - the functions that start-up runs (cmake/startup_order.txt, written by
-#    scripts/startup-order.sh) are placed together by lld, so they come in a
-#    few blocks instead of nearly every block of the code.
-option(WI_STARTUP_LAYOUT "Link the Linux program position-dependent, its start-up functions together (needs lld)" ON)
-set(WI_STARTUP_ORDER_FILE "${CMAKE_SOURCE_DIR}/cmake/startup_order.txt")
-if(WI_STARTUP_LAYOUT AND WI_STATIC_ARCHIVES AND NOT WI_SANITIZE AND NOT WIN32)
+# every command, and most of its start-up is the kernel faulting in the image
+# (and, around every fault, the pages next to it, which all count as resident
+# memory). So the functions and data objects that start-up touches are placed
+# together by lld: at every build a twin of the program, linked the same way
+# without the list, runs the start-up commands under valgrind
+# (scripts/startup-order.sh), and the program is linked with the list that
+# writes. Without valgrind or lld the program is linked in the usual order.
+option(WI_STARTUP_LAYOUT "Link the Linux program with its start-up functions and data together (needs lld and valgrind)" ON)
+# (x86-64 only: the script knows where valgrind loads a program there.)
+if(WI_STARTUP_LAYOUT AND WI_STATIC_ARCHIVES AND NOT WI_SANITIZE AND NOT WIN32
+   AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
   check_linker_flag(CXX "-fuse-ld=lld" WI_HAS_LLD)
-  if(NOT WI_HAS_LLD)
-    message(STATUS "no lld: the start-up functions are not grouped (scripts/install-deps.sh installs lld)")
+  find_program(WI_VALGRIND valgrind)
+  find_program(WI_PYTHON3 python3)
+  if(WI_HAS_LLD AND WI_VALGRIND AND WI_PYTHON3)
+    set(WI_ORDER_STARTUP ON)
+  else()
+    message(STATUS "no lld, valgrind or python3: the start-up functions are not grouped (scripts/install-deps.sh installs them)")
   endif()
 endif()
 
+# Call after the executable's sources and libraries are given.
 function(wi_lean_executable target)
-  if(WI_STATIC_ARCHIVES)
-    target_link_options(${target} PRIVATE -Wl,--gc-sections)
-    if(NOT WI_SANITIZE)
-      target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  if(NOT WI_STATIC_ARCHIVES)
+    return()
+  endif()
+  set(options -Wl,--gc-sections)
+  if(NOT WI_SANITIZE)
+    list(APPEND options -static-libstdc++ -static-libgcc)
+  endif()
+  if(WI_ORDER_STARTUP)
+    list(APPEND options -fuse-ld=lld)
+    set(twin ${target}_startup_profile)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    add_executable(${twin} ${sources})
+    target_link_libraries(${twin} PRIVATE ${libraries})
+    target_link_options(${twin} PRIVATE ${options})
+    set(order_file ${CMAKE_BINARY_DIR}/startup_order.txt)
+    # A list that cannot be made costs speed, not correctness: the program is
+    # then linked in the usual order, with a warning.
+    add_custom_command(OUTPUT ${order_file}
+      COMMAND bash -c "bash \"$0\" \"$1\" \"$2\" || { echo 'warning: no start-up order list' >&2; : > \"$2\"; }"
+        ${CMAKE_SOURCE_DIR}/scripts/startup-order.sh $<TARGET_FILE:${twin}> ${order_file}
+      DEPENDS ${twin} ${CMAKE_SOURCE_DIR}/scripts/startup-order.sh
+      COMMENT "Listing the functions and data that ${target} touches at start-up" VERBATIM)
+    add_custom_target(${target}_startup_order DEPENDS ${order_file})
+    add_dependencies(${target} ${target}_startup_order)
+    target_link_options(${target} PRIVATE ${options} "-Wl,--symbol-ordering-file=${order_file}"
+      -Wl,--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order_file})
+  else()
+    if(WI_LINKER_PACKS_RELOCATIONS)
+      list(APPEND options -Wl,-z,pack-relative-relocs)
     endif()
-    if(WI_STARTUP_LAYOUT AND NOT WI_SANITIZE AND NOT WIN32 AND WI_HAS_LLD)
-      target_link_options(${target} PRIVATE -no-pie -fuse-ld=lld
-        "-Wl,--symbol-ordering-file=${WI_STARTUP_ORDER_FILE}" -Wl,--no-warn-symbol-ordering)
-      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${WI_STARTUP_ORDER_FILE}")
-    elseif(WI_LINKER_PACKS_RELOCATIONS)
-      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
-    endif()
+    target_link_options(${target} PRIVATE ${options})
   endif()
 endfunction()

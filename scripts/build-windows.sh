@@ -147,6 +147,33 @@ build_program() {
   cmake --build "$out" -j "$jobs" "${targets[@]}"
 }
 
+# The program must be hardened as Windows expects: loadable at a random
+# address (with its base relocations), data not executable, aware of terminal
+# services, the 64-bit twin relocatable anywhere (high-entropy ASLR), the
+# 32-bit program large-address aware; and its functions must carry canaries,
+# seen in the stack protector's run time being linked in (its message).
+check_hardening() {
+  local arch=$1 exe=$2 dump=$3 flag missing=()
+  local wanted=(DYNAMIC_BASE NX_COMPAT TERMINAL_SERVICE_AWARE)
+  [ "$arch" = x86_64 ] && wanted+=(HIGH_ENTROPY_VA)
+  for flag in "${wanted[@]}"; do
+    awk '/^DllCharacteristics/ {on = 1; next} on && /^[^[:space:]]/ {on = 0} on {print $1}' <<<"$dump" |
+      grep -qx "$flag" || missing+=("$flag")
+  done
+  if [ "$arch" = i686 ]; then
+    awk '/^Characteristics/ {on = 1; next} on && /^[^[:space:]]/ {on = 0} on' <<<"$dump" |
+      grep -q "large address aware" || missing+=("large address aware")
+  fi
+  grep -qE "Entry 5 [0-9a-f]+ 0*[1-9a-f][0-9a-f]* Base Relocation Directory" <<<"$dump" ||
+    missing+=("base relocations")
+  grep -qa "stack smashing detected" "$exe" || missing+=("stack protector")
+  if ((${#missing[@]})); then
+    echo "$exe lacks: ${missing[*]}" >&2
+    return 1
+  fi
+  echo "$exe: hardened (${wanted[*]}$([ "$arch" = i686 ] && echo ", large address aware"), base relocations, stack protector)"
+}
+
 # The program must be a console program of the right machine that needs no DLL
 # beyond those every Windows has.
 check_program() {
@@ -169,6 +196,7 @@ check_program() {
     echo "$unexpected" >&2
     return 1
   fi
+  check_hardening "$arch" "$exe" "$dump"
   echo "$exe: $want_format console program; imports $(tr '\n' ' ' <<<"$dlls")"
 }
 

@@ -7,7 +7,7 @@ packages=(
   clang-format
   libcurl4-openssl-dev nlohmann-json3-dev libre2-dev zlib1g-dev libutf8proc-dev libssl-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev openssl hyperfine tmux time lld valgrind
-  afl++
+  afl++ python3
 )
 source "$(dirname "$0")/apt-packages.sh"
 install_packages "${packages[@]}"

@@ -102,7 +102,7 @@ TEST(WriteFileAtomic, FailedWriteMidwayLeavesTheOldFileWhole) {
 TEST(WriteFileAtomic, FollowsASymbolicLink) {
   TempDir dir;
   WriteAll(dir.Sub("real.json"), "old");
-  ::symlink("real.json", dir.Sub("link.json").c_str());
+  ASSERT_EQ(::symlink("real.json", dir.Sub("link.json").c_str()), 0);
   ASSERT_EQ(WriteFileAtomic(dir.Sub("link.json"), "new", 0600), nullptr);
   EXPECT_TRUE(std::filesystem::is_symlink(dir.Sub("link.json")));
   EXPECT_EQ(ReadAll(dir.Sub("real.json")), "new");
