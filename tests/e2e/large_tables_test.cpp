@@ -62,7 +62,7 @@ TEST(LargeTableTest, WidePaddingIsWrittenRowByRowNotHeldWhole) {
   const double above_floor = static_cast<double>(wide.peak_kib - floor.peak_kib) * 1024;
   std::cout << "[table] output " << wide.result.out.size() / 1024 << " KiB, wide reply " << wide_reply / 1024
             << " KiB, widest row " << row / 1024 << " KiB, peak " << wide.peak_kib << " KiB, tiny table's "
-            << floor.peak_kib << " KiB\n";
+            << floor.peak_kib << " KiB, " << above_floor / 1024 << " KiB above it\n";
   ASSERT_GT(wide.result.out.size(), 100 * row);
 #ifndef __SANITIZE_ADDRESS__
   // The read of the wide reply (its text, parsed value and model), the cells

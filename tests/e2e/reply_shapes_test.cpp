@@ -73,7 +73,7 @@ std::vector<Shape> Shapes() {
 
 // A list the model reads, of empty entries: each becomes a model of its own,
 // far larger than its two bytes of text.
-Shape KnownListOfEmptyEntries() {
+[[maybe_unused]] Shape KnownListOfEmptyEntries() {
   return {
       "key list of {}", {"keys", "--json"}, [](std::size_t n) { return Repeated(R"({"sshKeys":[)", "{}", "]}", n); }};
 }
