@@ -115,8 +115,14 @@ class ReplyShapeTest : public testing::Test {
 };
 
 TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
+#ifndef __SANITIZE_ADDRESS__
   constexpr std::size_t kSmall = 16u << 20;
   constexpr std::size_t kLarge = 48u << 20;
+#else
+  // Its checks make each run several times slower; the sizes only need their ratio.
+  constexpr std::size_t kSmall = 1u << 20;
+  constexpr std::size_t kLarge = 3u << 20;
+#endif
   for (const Shape& shape : Shapes()) {
     for (bool gzip : {false, true}) {
       const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
@@ -158,10 +164,17 @@ TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
   // Without the limit it would take gigabytes.
   shapes.push_back(KnownListOfEmptyEntries());
 #endif
+#ifndef __SANITIZE_ADDRESS__
+  constexpr std::size_t kSize = (64u << 20) - 4096;
+#else
+  constexpr std::size_t kSize = 4u << 20;  // no limit can be set: the run's signal status only
+#endif
   for (const Shape& shape : shapes) {
+    // Plain bodies; gzip as well where the limit is reached.
     for (bool gzip : {false, true}) {
+      if (gzip && shape.args[0] != "keys") continue;
       const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
-      Serve(shape.body((64u << 20) - 4096), gzip);
+      Serve(shape.body(kSize), gzip);
       support::RunSpec spec;
       spec.program = support::BuiltExecutable();
       spec.args = shape.args;
