@@ -50,7 +50,8 @@ std::string_view KindName(const Value& v) {
 
 Result<double> ReadNumber(const Value& v, const ReadContext& ctx) {
   auto d = platform::json::ToDouble(v.Text());
-  if (!d) return platform::errors::Fail(ctx.TypeError("number " + v.Text(), "float64"));
+  // The number itself is not quoted: it is part of what is being read.
+  if (!d) return platform::errors::Fail(ctx.TypeError("number out of the double range", "float64"));
   return *d;
 }
 

@@ -78,10 +78,39 @@ struct IsOptionalVector : std::false_type {};
 template <class T>
 struct IsOptionalVector<std::optional<std::vector<T>>> : std::true_type {};
 
+// What a reply read builds of a list: each item as its type reads it.
+template <class T>
+class EachItem final : public platform::json::Selection {
+ public:
+  const Selection* Member(std::string_view) const override { return nullptr; }
+  const Selection* Item() const override { return &Codec<T>::ReadSelection(); }
+};
+
+// Of a map model: every member, as the entry type reads it.
+template <class T>
+class EachMember final : public platform::json::Selection {
+ public:
+  const Selection* Member(std::string_view) const override { return &Codec<T>::ReadSelection(); }
+  const Selection* Item() const override { return nullptr; }
+};
+
+// Of a model: the members that name a field.
+template <class M>
+class KnownMembers final : public platform::json::Selection {
+ public:
+  const Selection* Member(std::string_view key) const override {
+    const FieldDef<M>* field = Codec<M>::FieldFor(key);
+    return field == nullptr ? nullptr : &field->read_selection();
+  }
+  const Selection* Item() const override { return nullptr; }
+};
+
 }  // namespace detail
 
 template <>
 struct Codec<std::string> {
+  // Only its kind is needed of a container where this value belongs (for the type error).
+  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
   static std::string GoType() { return "string"; }
   static error Read(std::string& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
@@ -101,6 +130,7 @@ struct Codec<std::string> {
 
 template <>
 struct Codec<double> {
+  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
   static std::string GoType() { return "float64"; }
   static error Read(double& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
@@ -119,6 +149,7 @@ struct Codec<double> {
 
 template <>
 struct Codec<bool> {
+  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
   static std::string GoType() { return "bool"; }
   static error Read(bool& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
@@ -135,6 +166,7 @@ struct Codec<bool> {
 
 template <>
 struct Codec<DateTimeValue> {
+  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
   static std::string GoType() { return "strfmt.DateTime"; }
   // A JSON null fails: a date-time held by value is never absent.
   static error Read(DateTimeValue& out, const platform::json::Value& in, ReadContext& ctx) {
@@ -155,6 +187,7 @@ struct Codec<DateTimeValue> {
 
 template <class Tag>
 struct Codec<FreeValue<Tag>> {
+  static const platform::json::Selection& ReadSelection() { return platform::json::Everything(); }
   static std::string GoType() { return "interface {}"; }
   static error Read(FreeValue<Tag>& out, const platform::json::Value& in, ReadContext& ctx) {
     if (!ctx.numbers_as_doubles) {
@@ -175,6 +208,7 @@ struct Codec<FreeValue<Tag>> {
 
 template <class T>
 struct Codec<std::optional<T>> {
+  static const platform::json::Selection& ReadSelection() { return Codec<T>::ReadSelection(); }
   static std::string GoType() { return "*" + Codec<T>::GoType(); }
   static error Read(std::optional<T>& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) {
@@ -215,6 +249,10 @@ struct Codec<std::optional<T>> {
 
 template <class T>
 struct Codec<std::vector<T>> {
+  static const platform::json::Selection& ReadSelection() {
+    static const detail::EachItem<T> selection;
+    return selection;
+  }
   static std::string GoType() { return "[]" + Codec<T>::GoType(); }
   static error Read(std::vector<T>& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) {
@@ -268,6 +306,10 @@ struct Codec<std::vector<T>> {
 // a repeated name keeping the later member. Written with byte-sorted keys.
 template <class T>
 struct Codec<std::map<std::string, T>> {
+  static const platform::json::Selection& ReadSelection() {
+    static const detail::EachMember<T> selection;
+    return selection;
+  }
   static std::string GoType() { return "map[string]" + Codec<T>::GoType(); }
   static error Read(std::map<std::string, T>& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
@@ -310,29 +352,33 @@ struct Codec<M> {
   static const ModelTable<M>& Table() { return ModelTableOf(static_cast<const M*>(nullptr)); }
   static std::string GoType() { return "models." + std::string(Table().name); }
 
+  // The field a member's key names: exactly, or else without regard to case.
+  static const FieldDef<M>* FieldFor(std::string_view key) {
+    const auto& fields = Table().fields;
+    for (const auto& f : fields) {
+      if (f.key == key) return &f;
+    }
+    for (const auto& f : fields) {
+      if (platform::json::KeysEqualFold(f.key, key)) return &f;
+    }
+    return nullptr;
+  }
+
+  // Of a reply, only the members that name a field are built, each as its
+  // field reads it; the others are checked, not kept.
+  static const platform::json::Selection& ReadSelection() {
+    static const detail::KnownMembers<M> selection;
+    return selection;
+  }
+
   // Members are taken in input order, each matched to a field by its key,
   // exactly or else without regard to case, so the last occurrence wins.
   static error Read(M& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
     if (in.kind() != platform::json::Value::Kind::Object) return ctx.TypeError(detail::KindName(in), GoType());
-    const auto& fields = Table().fields;
     ctx.structs.push_back(Table().name);
     for (const auto& [key, value] : in.Members()) {
-      const FieldDef<M>* field = nullptr;
-      for (const auto& f : fields) {
-        if (f.key == key) {
-          field = &f;
-          break;
-        }
-      }
-      if (field == nullptr) {
-        for (const auto& f : fields) {
-          if (platform::json::KeysEqualFold(f.key, key)) {
-            field = &f;
-            break;
-          }
-        }
-      }
+      const FieldDef<M>* field = FieldFor(key);
       if (field == nullptr) continue;
       ctx.path.push_back(field->key);
       error err = field->read(out, value, ctx);
@@ -406,6 +452,7 @@ struct FieldOps {
   static_assert(R != Rule::O || !IsOptional<T>::value, "rule O holds a plain value");
 
   static error Read(M& m, const platform::json::Value& in, ReadContext& ctx) { return C::Read(m.*Member, in, ctx); }
+  static const platform::json::Selection& ReadSelection() { return C::ReadSelection(); }
   static void Write(const M& m, platform::json::Writer& w) { C::Write(m.*Member, w); }
   static bool Omit(const M& m) { return (R == Rule::O || R == Rule::OStar) && C::IsEmpty(m.*Member); }
   static error Validate(const M& m, const FieldDef<M>& f, const platform::openapi::strfmt::FormatRegistry& formats) {
@@ -440,6 +487,7 @@ FieldDef<typename detail::MemberTraits<decltype(Member)>::Class> Field(std::stri
   f.key = key;
   f.rule = R;
   f.read = &Ops::Read;
+  f.read_selection = &Ops::ReadSelection;
   f.write = &Ops::Write;
   f.omit = &Ops::Omit;
   f.validate = &Ops::Validate;

@@ -21,6 +21,7 @@
 #include "models/allowed_value_table.h"
 #include "models/presence_rule.h"
 #include "platform/errors/error.h"
+#include "platform/json/reader.h"
 #include "platform/json/value.h"
 #include "platform/json/writer.h"
 #include "platform/openapi/strfmt/format_registry.h"
@@ -52,6 +53,8 @@ struct FieldDef {
   bool index_items = false;       // list items checked against `allowed`, named key.<index>
 
   error (*read)(M&, const platform::json::Value&, ReadContext&) = nullptr;
+  // What of a text this field reads (the rest is checked, not built).
+  const platform::json::Selection& (*read_selection)() = nullptr;
   void (*write)(const M&, platform::json::Writer&) = nullptr;
   bool (*omit)(const M&) = nullptr;
   error (*validate)(const M&, const FieldDef&, const platform::openapi::strfmt::FormatRegistry&) = nullptr;

@@ -125,7 +125,7 @@ TEST(ReadTest, BadInputFailsTheWholeReadWithAClearError) {
   } cases[] = {
       {R"({"memory":"4"})", "json: cannot unmarshal string into Go struct field WVMInstance.memory of type float64"},
       {R"({"memory":1e400})",
-       "json: cannot unmarshal number 1e400 into Go struct field WVMInstance.memory of type float64"},
+       "json: cannot unmarshal number out of the double range into Go struct field WVMInstance.memory of type float64"},
       {R"({"imageID":5})", "json: cannot unmarshal number into Go struct field WVMInstance.imageID of type string"},
       {R"({"networkIDs":"a"})",
        "json: cannot unmarshal string into Go struct field WVMInstance.networkIDs of type []string"},

@@ -1,10 +1,13 @@
 #include "plugin/command_bindings.h"
 
+#include <new>
+
 #include "plugin/commands/compute/images.h"
 #include "plugin/commands/compute/instances.h"
 #include "plugin/commands/compute/keys.h"
 #include "plugin/commands/network/networks.h"
 #include "plugin/commands/storage/volumes.h"
+#include "plugin/utils/failure.h"
 
 namespace wi::plugin {
 namespace {
@@ -17,8 +20,15 @@ using sdk::plugin::PluginContext;
 template <auto Make, auto Method>
 CommandAction Bind() {
   return [](UI& ui, PluginContext& context, const ParsedCommandLine& line) -> error {
-    auto command = Make(ui, context);
-    return (command.*Method)(line);
+    // Running out of memory (a reply, a table or its output too large for the
+    // address space) ends the command through the normal failure flow; what
+    // the command held is freed by then, so the failure can be reported.
+    try {
+      auto command = Make(ui, context);
+      return (command.*Method)(line);
+    } catch (const std::bad_alloc&) {
+      return utils::FailWithError("not enough memory to finish the command", ui);
+    }
   };
 }
 

@@ -18,6 +18,7 @@ class PayloadTarget final : public platform::openapi::DecodeTarget {
   error FromJSON(const platform::json::Value& value) override {
     return PayloadTraits<PayloadT>::Decode(value, payload_);
   }
+  const platform::json::Selection& ReadSelection() const override { return PayloadTraits<PayloadT>::ReadSelection(); }
   std::string KindName() const override { return "the payload of " + record_name_; }
 
  private:

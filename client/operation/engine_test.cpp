@@ -23,6 +23,7 @@ template <>
 struct PayloadTraits<Note> {
   using Held = std::optional<Note>;
   static void MakeEmpty(Held& held) { held.emplace(); }
+  static const platform::json::Selection& ReadSelection() { return platform::json::Everything(); }
   static error Decode(const platform::json::Value& value, Held& held) {
     if (value.IsNull()) return nullptr;
     if (value.kind() != platform::json::Value::Kind::Object) return platform::errors::New("not an object");

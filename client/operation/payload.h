@@ -6,6 +6,7 @@
 // A traits type gives:
 //   using Held = ...;                                 // the Payload member's type
 //   static void MakeEmpty(Held&);                     // the empty payload before decoding
+//   static const json::Selection& ReadSelection();    // what of the body Decode reads
 //   static error Decode(const json::Value&, Held&);   // fills it from the body's value
 //   static std::string Format(const Held&);           // the %+v form in reply texts
 //   static void WriteJSON(json::Writer&, const T&);   // a request body's JSON form
@@ -28,6 +29,7 @@ template <class T>
 struct PayloadTraits {
   using Held = std::optional<T>;
   static void MakeEmpty(Held& held) { held.emplace(); }
+  static const platform::json::Selection& ReadSelection() { return models::Codec<T>::ReadSelection(); }
   static error Decode(const platform::json::Value& value, Held& held) { return models::ReadJSON(*held, value); }
   static std::string Format(const Held& held) { return models::PrintModel(held ? &*held : nullptr); }
   static void WriteJSON(platform::json::Writer& writer, const T& value) { models::WriteJSON(value, writer); }
@@ -39,6 +41,7 @@ template <class Tag>
 struct PayloadTraits<models::FreeValue<Tag>> {
   using Held = models::FreeValue<Tag>;
   static void MakeEmpty(Held& held) { held = Held{}; }
+  static const platform::json::Selection& ReadSelection() { return platform::json::Everything(); }
   static error Decode(const platform::json::Value& value, Held& held) { return models::ReadJSON(held, value); }
   static std::string Format(const Held& held) { return models::PrintValue(held); }
   static void WriteJSON(platform::json::Writer& writer, const Held& value) { models::WriteJSON(value, writer); }
@@ -51,6 +54,7 @@ struct PayloadTraits<std::map<std::string, T>> {
   using Map = std::map<std::string, T>;
   using Held = std::optional<Map>;
   static void MakeEmpty(Held& held) { held.reset(); }
+  static const platform::json::Selection& ReadSelection() { return models::Codec<Map>::ReadSelection(); }
   static error Decode(const platform::json::Value& value, Held& held) {
     if (value.IsNull()) return nullptr;
     Map map;

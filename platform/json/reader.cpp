@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace {
 namespace utf8 = text::utf8;
 
 constexpr const char* kEndOfInput = "unexpected end of JSON input";
+// Neither text quotes the number: it is part of what is being read.
+constexpr const char* kBeyondDoubleRange =
+    "json: number out of the double range; expected a magnitude of at most 1.7976931348623157e308";
+constexpr const char* kNotUtf8 = "invalid JSON: the text is not UTF-8 (it reads as UTF-16 without a byte order mark)";
 
 class EndOfInputError final : public errors::ErrorValue {
  public:
@@ -179,13 +184,13 @@ std::size_t Utf8Size(char32_t r) { return r < 0x80 ? 1 : r < 0x800 ? 2 : r < 0x1
 // valid UTF-8 reads as U+FFFD (places are counted as though it were the
 // three bytes of U+FFFD, as they were when such text was replaced first).
 //
-// Given keep, the members of a top-level object whose key keep refuses are
-// read to their end (so they fail as they would otherwise) without being
-// built: their strings are checked, not decoded, and nothing is gathered.
+// Given a selection, the members and items it leaves out are read to their
+// end (so they fail as they would otherwise) without being built: their
+// strings are checked, not decoded, and nothing is gathered.
 class Parser {
  public:
-  Parser(std::string_view text, ParseMode mode, const std::function<bool(std::string_view)>* keep)
-      : in_(text), mode_(mode), keep_(keep) {}
+  Parser(std::string_view text, ParseMode mode, const Selection& selection)
+      : in_(text), mode_(mode), selection_(&selection) {}
 
   Result<Value> Run();
   bool beyond_double_range() const { return beyond_double_range_; }
@@ -193,10 +198,10 @@ class Parser {
  private:
   struct Frame {
     bool object = false;
-    bool build = true;        // this container is kept
-    bool build_child = true;  // the item or member being read is kept
-    std::size_t start = 0;    // its first child on the scratch stack
-    std::string key;          // an object's key of the member being read
+    const Selection* build = nullptr;        // this container's selection; null: not kept
+    const Selection* build_child = nullptr;  // the item or member being read; null: not kept
+    std::size_t start = 0;                   // its first child on the scratch stack
+    std::string key;                         // an object's key of the member being read
   };
 
   // Lexing. Next reads the next token; a string is decoded into string_ when
@@ -211,7 +216,8 @@ class Parser {
   Token FailAtEnd(const char* message);
 
   // Building.
-  bool BuildsNextValue() const { return frames_.empty() || frames_.back().build_child; }
+  const Selection* NextSelection() const { return frames_.empty() ? selection_ : frames_.back().build_child; }
+  bool BuildsNextValue() const { return NextSelection() != nullptr; }
   void Add(Value v);
   void Close();
   void ReadKey();
@@ -222,7 +228,7 @@ class Parser {
 
   std::string_view in_;
   ParseMode mode_;
-  const std::function<bool(std::string_view)>* keep_;
+  const Selection* selection_;
   std::size_t pos_ = 0;  // the next byte to read
   bool started_ = false;
 
@@ -292,7 +298,6 @@ Token Parser::Next(bool decode) {
     case '}': return single(Token::EndObject);
     case ':': return single(Token::NameSeparator);
     case ',': return single(Token::ValueSeparator);
-    case '\0': return single(Token::EndOfInput);  // as the parser before read a NUL byte
     case 't': return ScanLiteral("true", Token::True);
     case 'f': return ScanLiteral("false", Token::False);
     case 'n': return ScanLiteral("null", Token::Null);
@@ -493,7 +498,7 @@ void Parser::Add(Value v) {
 void Parser::Close() {
   Frame done = std::move(frames_.back());
   frames_.pop_back();
-  if (!done.build) return;
+  if (done.build == nullptr) return;
   Value v;
   if (done.object) {
     std::vector<Value::Member> members;
@@ -515,10 +520,10 @@ void Parser::Close() {
 
 void Parser::ReadKey() {
   Frame& top = frames_.back();
-  top.build_child = top.build;
-  if (!top.build) return;
-  top.key = std::move(string_);
-  if (keep_ != nullptr && frames_.size() == 1) top.build_child = (*keep_)(top.key);
+  top.build_child = nullptr;
+  if (top.build == nullptr) return;
+  top.build_child = top.build->Member(string_);
+  if (top.build_child != nullptr) top.key = std::move(string_);
 }
 
 std::string Parser::Place(std::size_t at, int consumed) const {
@@ -582,7 +587,8 @@ Result<Value> Parser::Run() {
   Token t = Next(true);
   while (true) {
     // t is the token where a value must start.
-    const bool build = BuildsNextValue();
+    const Selection* selection = NextSelection();
+    const bool build = selection != nullptr;
     switch (t) {
       case Token::BeginArray:
       case Token::BeginObject: {
@@ -590,8 +596,10 @@ Result<Value> Parser::Run() {
           return errors::Fail("invalid JSON: nesting exceeds " + std::to_string(kMaxNesting) + " levels");
         }
         const bool object = t == Token::BeginObject;
-        frames_.push_back(Frame{object, build, build, object ? members_.size() : items_.size(), {}});
-        t = Next(build);
+        const Selection* child = build && !object ? selection->Item() : nullptr;
+        frames_.push_back(Frame{object, selection, child, object ? members_.size() : items_.size(), {}});
+        // An object's first key is decoded when its members may be kept.
+        t = Next(object ? build : child != nullptr);
         if (!object) {
           if (t == Token::EndArray) {
             Close();
@@ -618,9 +626,7 @@ Result<Value> Parser::Run() {
         // failed there, not knowing where such a number ends).
         // Only an exponent or some 309 digits make a number that large.
         if ((number_has_exponent_ || number_.size() > 300) && IsBeyondDoubleRange(number_)) {
-          if (pos_ < in_.size() && IsNumberChar(in_[pos_])) {
-            return errors::Fail("json: number " + std::string(number_) + " is out of the double range");
-          }
+          if (pos_ < in_.size() && IsNumberChar(in_[pos_])) return errors::Fail(kBeyondDoubleRange);
           beyond_double_range_ = true;
         }
         if (build) Add(Value::NumberText(std::string(number_)));
@@ -642,10 +648,10 @@ Result<Value> Parser::Run() {
       t = Next(false);
       if (t == Token::ValueSeparator) {
         if (!top.object) {
-          t = Next(top.build);
+          t = Next(top.build_child != nullptr);
           break;
         }
-        if (t = Next(top.build); t != Token::String) return Syntax(t, Token::String, "object key");
+        if (t = Next(top.build != nullptr); t != Token::String) return Syntax(t, Token::String, "object key");
         ReadKey();
         if (t = Next(false); t != Token::NameSeparator) return Syntax(t, Token::NameSeparator, "object separator");
         t = Next(BuildsNextValue());
@@ -669,19 +675,73 @@ char32_t Fold(char32_t r) { return static_cast<char32_t>(utf8proc_tolower(static
 
 bool IsBlankOnly(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
 
-}  // namespace
+class EverythingSelection final : public Selection {
+ public:
+  const Selection* Member(std::string_view) const override { return this; }
+  const Selection* Item() const override { return this; }
+};
 
-Result<Value> Parse(std::string_view text, ParseMode mode) {
-  if (IsBlankOnly(text)) return errors::Fail(std::make_shared<EndOfInputError>());
-  return Parser(text, mode, nullptr).Run();
+class KindOnlySelection final : public Selection {
+ public:
+  const Selection* Member(std::string_view) const override { return nullptr; }
+  const Selection* Item() const override { return nullptr; }
+};
+
+// The members of a top-level object whose key keep accepts, whole; anything
+// else whole.
+class TopLevelMembers final : public Selection {
+ public:
+  explicit TopLevelMembers(const std::function<bool(std::string_view)>& keep) : keep_(keep) {}
+  const Selection* Member(std::string_view key) const override { return keep_(key) ? &Everything() : nullptr; }
+  const Selection* Item() const override { return &Everything(); }
+
+ private:
+  const std::function<bool(std::string_view)>& keep_;
+};
+
+// UTF-16 text of JSON starts with two ASCII characters, each with a zero byte
+// before it (big-endian) or after it (little-endian).
+bool LooksLikeUtf16(std::string_view text) {
+  if (text.size() < 4) return false;
+  const auto zero = [&](std::size_t i) { return text[i] == '\0'; };
+  return (zero(0) && !zero(1) && zero(2) && !zero(3)) || (!zero(0) && zero(1) && !zero(2) && zero(3));
 }
 
-Result<SelectedMembers> ParseMembers(std::string_view text, const std::function<bool(std::string_view)>& keep) {
+// What fails before a parse begins: no value at all, or text in another encoding.
+std::optional<std::unexpected<error>> RefusedBeforeParsing(std::string_view text) {
   if (IsBlankOnly(text)) return errors::Fail(std::make_shared<EndOfInputError>());
-  Parser parser(text, ParseMode::Whole, &keep);
+  if (LooksLikeUtf16(text)) return errors::Fail(kNotUtf8);
+  return std::nullopt;
+}
+
+}  // namespace
+
+const Selection& Everything() {
+  static const EverythingSelection instance;
+  return instance;
+}
+
+const Selection& KindOnly() {
+  static const KindOnlySelection instance;
+  return instance;
+}
+
+Result<Value> Parse(std::string_view text, ParseMode mode) {
+  if (auto refused = RefusedBeforeParsing(text)) return *refused;
+  return Parser(text, mode, Everything()).Run();
+}
+
+Result<SelectedMembers> ParseSelected(std::string_view text, ParseMode mode, const Selection& selection) {
+  if (auto refused = RefusedBeforeParsing(text)) return *refused;
+  Parser parser(text, mode, selection);
   auto value = parser.Run();
   if (!value) return errors::Fail(value.error());
   return SelectedMembers{std::move(*value), parser.beyond_double_range()};
+}
+
+Result<SelectedMembers> ParseMembers(std::string_view text, const std::function<bool(std::string_view)>& keep) {
+  const TopLevelMembers selection(keep);
+  return ParseSelected(text, ParseMode::Whole, selection);
 }
 
 bool IsEndOfInput(const error& err) { return errors::As<EndOfInputError>(err) != nullptr; }
@@ -694,10 +754,10 @@ Result<double> ToDouble(std::string_view number_text) {
   if (result.ec == std::errc::result_out_of_range) {
     // from_chars reports overflow and underflow alike; underflow reads as zero.
     if (DecimalMagnitude(number_text) < 0) return number_text.starts_with('-') ? -0.0 : 0.0;
-    return errors::Fail("json: number " + std::string(number_text) + " is out of the double range");
+    return errors::Fail(kBeyondDoubleRange);
   }
   if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-    return errors::Fail("json: invalid number " + std::string(number_text));
+    return errors::Fail("json: invalid number; expected a JSON number literal");
   }
   return value;
 }

@@ -24,7 +24,27 @@ enum class ParseMode {
 // string of their exact size.
 Result<Value> Parse(std::string_view text, ParseMode mode = ParseMode::Whole);
 
-// A whole text read with only some of its top-level members built.
+// Which parts of a text a reader builds. A container is always built as its
+// kind; of its children only those for which Member or Item gives a selection
+// are built (by that selection), the others are still checked (syntax,
+// nesting, numbers) but cost no memory. A reader that knows the keys it uses
+// so reads a large text with large unknown members in little more than the
+// text's own size.
+class Selection {
+ public:
+  virtual ~Selection() = default;
+  // The selection for the value of the member with this key; null: skipped.
+  virtual const Selection* Member(std::string_view key) const = 0;
+  // The selection for each item of an array; null: items skipped.
+  virtual const Selection* Item() const = 0;
+};
+
+// Builds everything.
+const Selection& Everything();
+// Builds a container as its kind only, without children.
+const Selection& KindOnly();
+
+// A text read with only some of its parts built.
 struct SelectedMembers {
   Value value;
   // Whether the text holds a number beyond the double range anywhere, left-out
@@ -40,6 +60,10 @@ struct SelectedMembers {
 // cost no memory, so a reader that needs a few known keys reads a large file
 // with large unknown members quickly.
 Result<SelectedMembers> ParseMembers(std::string_view text, const std::function<bool(std::string_view)>& keep);
+
+// Parses as Parse does (the same values for what is built, the same failures
+// at the same places), building only what selection asks for.
+Result<SelectedMembers> ParseSelected(std::string_view text, ParseMode mode, const Selection& selection);
 
 // Whether err is Parse's failure for a text that holds no value at all (empty
 // or blanks only); a reply reader treats such a body as "nothing decoded".

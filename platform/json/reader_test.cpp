@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -187,7 +188,14 @@ TEST(ToDoubleTest, RangeRules) {
     const auto d = ToDouble(bad);
     ASSERT_FALSE(d.has_value()) << bad;
     EXPECT_NE(d.error()->Error().find("out of the double range"), std::string::npos);
+    // The number is part of what is read: the text never quotes it.
+    EXPECT_EQ(d.error()->Error().find(std::string(bad).substr(1, 3)), std::string::npos) << d.error()->Error();
   }
+  // Where the reader cannot tell where such a number ends, the same.
+  const auto v = Parse("[1e400.5]");
+  ASSERT_FALSE(v.has_value());
+  EXPECT_EQ(v.error()->Error(),
+            "json: number out of the double range; expected a magnitude of at most 1.7976931348623157e308");
 }
 
 // A syntax error names the place and what was expected there, never the text
@@ -276,8 +284,9 @@ TEST(ParseMembersTest, MembersLeftOutAreStillChecked) {
   }
 }
 
-// Linear in the text: a few million tokens read in well under a second.
-// A text of `scale` times a base size: a long array of numbers and a list of small objects.
+// Linear in the text, measured as growth rather than speed.
+// A text of `scale` units: one large array of small numbers and a list of
+// small records, the shapes a large reply or host file has.
 std::string LargeText(int scale) {
   std::string array = "[0";
   for (int i = 1; i < 100'000 * scale; ++i) array += ",0";
@@ -288,28 +297,136 @@ std::string LargeText(int scale) {
   return text;
 }
 
-TEST(ParseTest, LargeTextsReadInLinearTime) {
-  // Growth, not speed: ten times the text within thirty times the time (a
-  // quadratic reader takes a hundred times), whatever the machine's speed.
-  const auto seconds_for = [](const std::string& text) {
+// Seconds to read text whole and with one member selected (the best of three,
+// so that one slow moment of a shared machine does not count).
+double SecondsToRead(const std::string& text, int scale) {
+  double best = 1e9;
+  for (int round = 0; round < 3; ++round) {
     const auto started = std::chrono::steady_clock::now();
     const auto v = Parse(text);
     const auto selected = ParseMembers(text, [](std::string_view key) { return key == "list"; });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     EXPECT_TRUE(v.has_value());
     EXPECT_TRUE(selected.has_value());
-    if (v && selected) {
-      EXPECT_EQ(selected->value.Members().size(), 1u);
-    }
-    return seconds;
+    if (!v || !selected) return best;
+    EXPECT_EQ(v->Find("big")->Items().size(), 100'000u * static_cast<unsigned>(scale));
+    EXPECT_EQ(selected->value.Members().size(), 1u);
+  }
+  return best;
+}
+
+// Ten times the text reads in at most thirty times the time.
+TEST(ParseTest, LargeTextsReadInLinearTime) {
+  const std::string small = LargeText(1);
+  const std::string large = LargeText(10);
+  const double small_seconds = SecondsToRead(small, 1);
+  const double large_seconds = SecondsToRead(large, 10);
+  EXPECT_LT(large_seconds, 30 * std::max(small_seconds, 1e-3))
+      << "small " << small_seconds << " s, large " << large_seconds << " s";
+}
+
+// Members named "keep", "a" or "list" at any depth, and every item.
+class NamedMembers final : public Selection {
+ public:
+  const Selection* Member(std::string_view key) const override {
+    return key == "keep" || key == "a" || key == "list" ? this : nullptr;
+  }
+  const Selection* Item() const override { return this; }
+};
+
+TEST(ParseSelectedTest, BuildsOnlyWhatItsSelectionNames) {
+  const NamedMembers selection;
+  const std::string text =
+      R"({"keep":{"a":1,"drop":[1,2,{"x":1e400}]},"drop":"s","list":[{"a":[{"a":2,"b":3}],"drop":{}}, 4]})";
+  const auto selected = ParseSelected(text, ParseMode::Whole, selection);
+  ASSERT_TRUE(selected.has_value()) << selected.error()->Error();
+  EXPECT_EQ(Marshal(selected->value).value(), R"({"keep":{"a":1},"list":[{"a":[{"a":2}]},4]})");
+  EXPECT_TRUE(selected->holds_number_beyond_double_range);
+  // A container whose children are left out is still built as its kind.
+  const auto kinds = ParseSelected(R"([{"b":1},[1,2],"s"])", ParseMode::Whole, KindOnly());
+  ASSERT_TRUE(kinds.has_value());
+  EXPECT_EQ(Marshal(kinds->value).value(), "[]");
+  const auto shells = ParseSelected(R"({"keep":[[1],{"b":1}],"a":{"b":[1]}})", ParseMode::Whole, selection);
+  ASSERT_TRUE(shells.has_value());
+  EXPECT_EQ(Marshal(shells->value).value(), R"({"keep":[[1],{}],"a":{}})");
+}
+
+// What is left out is read to its end: it fails where Parse fails, with the
+// same text.
+TEST(ParseSelectedTest, FailsWhereParseFails) {
+  const NamedMembers selection;
+  const std::string nested = std::string(kMaxNesting, '[') + std::string(kMaxNesting, ']');
+  const std::string cases[] = {
+      R"({"drop":{"x":[1,2,}]}})", R"({"drop":{"x":"\q"}})",    "{\"drop\":{\"x\":\"a\x01\"}}",
+      R"({"drop":[1e400.5]})",     R"({"drop":[tru]})",         R"({"keep":{"drop":{"x" 1}}})",
+      R"({"list":[{"drop":[}]})",  "{\"drop\":" + nested + "}", R"({"drop":[)",
   };
-  const std::string small = LargeText(1), large = LargeText(10);
-  const double small_seconds = seconds_for(small);
-  const double large_seconds = seconds_for(large);
-  const auto v = Parse(large);
-  ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->Find("big")->Items().size(), 1'000'000u);
-  EXPECT_LT(large_seconds, 30 * std::max(small_seconds, 1e-3));
+  for (const std::string& text : cases) {
+    const auto whole = Parse(text);
+    const auto selected = ParseSelected(text, ParseMode::Whole, selection);
+    ASSERT_FALSE(whole.has_value()) << text;
+    ASSERT_FALSE(selected.has_value()) << text;
+    EXPECT_EQ(selected.error()->Error(), whole.error()->Error()) << text;
+  }
+}
+
+// ASCII text as UTF-16, little- or big-endian, without a byte order mark.
+std::string Utf16(std::string_view ascii, bool big_endian) {
+  std::string out;
+  for (char c : ascii) {
+    if (big_endian) out += '\0';
+    out += c;
+    if (!big_endian) out += '\0';
+  }
+  return out;
+}
+
+// A NUL byte outside a string is a stray byte like any other, failing at its
+// place; text in UTF-16 says that it is not UTF-8.
+TEST(ParseTest, NulBytesAndUtf16AreRefusedAtTheirPlace) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    ParseMode mode;
+    std::string failure;  // empty: reads
+  } cases[] = {
+      {"123\0anything"s, ParseMode::Whole,
+       "invalid JSON at line 1, column 4: syntax error while parsing value - invalid literal; expected end of input"},
+      {"123\0"s, ParseMode::Whole,
+       "invalid JSON at line 1, column 4: syntax error while parsing value - invalid literal; expected end of input"},
+      {"\0"s, ParseMode::Whole, "invalid JSON at line 1, column 1: syntax error while parsing value - invalid literal"},
+      {"[1,\0]"s, ParseMode::Whole,
+       "invalid JSON at line 1, column 4: syntax error while parsing value - invalid literal"},
+      {"{\"a\":1}\n\0{\"b\":2}"s, ParseMode::Whole,
+       "invalid JSON at line 2, column 1: syntax error while parsing value - invalid literal; expected end of input"},
+      {"{\"a\":\0}"s, ParseMode::FirstValue,
+       "invalid JSON at line 1, column 6: syntax error while parsing value - invalid literal"},
+      // Inside a string a NUL is a control character, as before.
+      {"\"a\0\""s, ParseMode::Whole,
+       "invalid JSON at line 1, column 3: syntax error while parsing value - invalid string: control character U+0000 "
+       "(NUL) must be escaped to \\u0000"},
+      // Only the first value of a reply is read: what follows it stays unread.
+      {"123\0anything"s, ParseMode::FirstValue, ""},
+      {Utf16(R"({"a":1})", false), ParseMode::Whole,
+       "invalid JSON: the text is not UTF-8 (it reads as UTF-16 without a byte order mark)"},
+      {Utf16(R"({"a":1})", true), ParseMode::FirstValue,
+       "invalid JSON: the text is not UTF-8 (it reads as UTF-16 without a byte order mark)"},
+      {Utf16(" []", false), ParseMode::Whole,
+       "invalid JSON: the text is not UTF-8 (it reads as UTF-16 without a byte order mark)"},
+  };
+  for (const auto& c : cases) {
+    const auto v = Parse(c.text, c.mode);
+    // The host files' reader and the replies' reader fail alike.
+    const auto selected = ParseSelected(c.text, c.mode, KindOnly());
+    if (c.failure.empty()) {
+      EXPECT_TRUE(v.has_value()) << ::testing::PrintToString(c.text);
+      continue;
+    }
+    ASSERT_FALSE(v.has_value()) << ::testing::PrintToString(c.text);
+    EXPECT_EQ(v.error()->Error(), c.failure) << ::testing::PrintToString(c.text);
+    ASSERT_FALSE(selected.has_value()) << ::testing::PrintToString(c.text);
+    EXPECT_EQ(selected.error()->Error(), c.failure) << ::testing::PrintToString(c.text);
+  }
 }
 
 }  // namespace

@@ -12,9 +12,11 @@ class JSONBodyConsumer final : public Consumer {
  public:
   error Consume(std::string_view body, DecodeTarget& target) const override {
     if (OnlyBlanks(body)) return EndOfInput();
-    auto value = json::Parse(body, json::ParseMode::FirstValue);
+    // Only what the target reads is built: a large reply holding much the
+    // target does not know costs little more than its text.
+    auto value = json::ParseSelected(body, json::ParseMode::FirstValue, target.ReadSelection());
     if (!value) return value.error();
-    return target.FromJSON(*value);
+    return target.FromJSON(value->value);
   }
 };
 

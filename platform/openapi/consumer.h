@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/errors/error.h"
+#include "platform/json/reader.h"
 #include "platform/json/value.h"
 
 namespace wi::platform::openapi {
@@ -15,8 +16,10 @@ namespace wi::platform::openapi {
 class DecodeTarget {
  public:
   virtual ~DecodeTarget() = default;
-  // Fills the target from the first JSON value of the body.
+  // Fills the target from the first JSON value of the body, of which only
+  // what ReadSelection names was built.
   virtual error FromJSON(const json::Value& value) = 0;
+  virtual const json::Selection& ReadSelection() const { return json::Everything(); }
   // The text that a text, CSV or byte-stream consumer may fill; null when the
   // target takes no raw text.
   virtual std::string* Text() { return nullptr; }

@@ -1,8 +1,9 @@
 // The JSON reader this project used before its own parser: nlohmann's SAX
 // parser with two passes that mend what it refuses (surrogate escapes that are
 // not half of a pair, numbers beyond the double range) and messages without
-// the text read. Kept for the tests only, as the reference the parser of
-// platform/json is compared with.
+// the text read (numbers included). A NUL byte outside a string fails as a
+// stray byte, not as the end of the text, and UTF-16 text is refused as such. Kept for the tests only, as the reference
+// the parser of platform/json is compared with.
 
 #include "tests/differential/json_reference.h"
 
@@ -334,7 +335,7 @@ std::unexpected<error> Failure(const ValueBuilder& builder, std::size_t input_si
     return errors::Fail("invalid JSON: nesting exceeds " + std::to_string(kMaxNesting) + " levels");
   }
   if (builder.overflow()) {
-    return errors::Fail("json: number " + *builder.overflow() + " is out of the double range");
+    return errors::Fail("json: number out of the double range; expected a magnitude of at most 1.7976931348623157e308");
   }
   if (builder.position() > input_size) {  // the text ended inside a value
     return errors::Fail(kEndOfInput);
@@ -342,14 +343,49 @@ std::unexpected<error> Failure(const ValueBuilder& builder, std::size_t input_si
   return errors::Fail(Describe(builder.message()));
 }
 
+// The parser reads a NUL byte as the end of its input; a JSON text holds none
+// outside its strings. Each such byte becomes a byte the parser refuses at the
+// same place ('#'), so that it fails there as on any stray byte.
+void NulOutsideStringsAsStrayByte(std::string& text) {
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '\0') {
+      text[i] = '#';
+    }
+  }
+}
+
+// UTF-16 text of JSON: two ASCII characters, each with a zero byte before or after it.
+bool LooksLikeUtf16(std::string_view t) {
+  if (t.size() < 4) return false;
+  const auto zero = [&](std::size_t i) { return t[i] == '\0'; };
+  return (zero(0) && !zero(1) && zero(2) && !zero(3)) || (!zero(0) && zero(1) && !zero(2) && zero(3));
+}
+
 }  // namespace
 
 Result<Value> Parse(std::string_view text, ParseMode mode) {
-  const std::optional<std::string> replaced = ReplaceInvalidUtf8(text);
-  const std::string_view input = replaced ? std::string_view(*replaced) : text;
+  std::optional<std::string> replaced = ReplaceInvalidUtf8(text);
   std::size_t first = 0;
-  while (first < input.size() && IsBlank(input[first])) ++first;
-  if (first == input.size()) return errors::Fail(kEndOfInput);
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  if (first == text.size()) return errors::Fail(kEndOfInput);
+  if (LooksLikeUtf16(text)) {
+    return errors::Fail("invalid JSON: the text is not UTF-8 (it reads as UTF-16 without a byte order mark)");
+  }
+  if (text.find('\0') != std::string_view::npos) {
+    if (!replaced) replaced.emplace(text);
+    NulOutsideStringsAsStrayByte(*replaced);
+  }
+  const std::string_view input = replaced ? std::string_view(*replaced) : text;
 
   ValueBuilder builder;
   bool ok = false;

@@ -5,7 +5,8 @@
 // with the reader it replaced (tests/differential): the same value or the
 // same failure, the place of a syntax error after a number beyond the double
 // range aside. ParseMembers fails exactly where Parse fails and otherwise
-// holds the wanted members of Parse's value.
+// holds the wanted members of Parse's value; so does ParseSelected with a
+// selection at every depth.
 
 #include <algorithm>
 #include <cstddef>
@@ -114,6 +115,41 @@ void CheckParseMembers(std::string_view text, const wi::Result<json::Value>& who
   WI_FUZZ_CHECK(selected->value == json::Value::Object(std::move(wanted)), "ParseMembers keeps the wanted members");
 }
 
+// A selection at every depth: the members of odd-length keys, every item.
+class OddKeysEverywhere final : public json::Selection {
+ public:
+  const Selection* Member(std::string_view key) const override { return OddLength(key) ? this : nullptr; }
+  const Selection* Item() const override { return this; }
+};
+
+// v with the members OddKeysEverywhere leaves out removed, at every depth.
+json::Value Pruned(const json::Value& v) {
+  if (v.kind() == json::Value::Kind::Array) {
+    std::vector<json::Value> items;
+    for (const auto& item : v.Items()) items.push_back(Pruned(item));
+    return json::Value::Array(std::move(items));
+  }
+  if (v.kind() != json::Value::Kind::Object) return v;
+  std::vector<json::Value::Member> members;
+  for (const auto& [key, value] : v.Members()) {
+    if (OddLength(key)) members.emplace_back(key, Pruned(value));
+  }
+  return json::Value::Object(std::move(members));
+}
+
+void CheckParseSelected(std::string_view text, json::ParseMode mode, const wi::Result<json::Value>& full) {
+  static const OddKeysEverywhere selection;
+  const auto selected = json::ParseSelected(text, mode, selection);
+  WI_FUZZ_CHECK(selected.has_value() == full.has_value(), "ParseSelected fails where Parse fails");
+  if (!full) {
+    WI_FUZZ_CHECK(selected.error()->Error() == full.error()->Error(), "ParseSelected fails as Parse does");
+    return;
+  }
+  WI_FUZZ_CHECK(selected->holds_number_beyond_double_range == HoldsNumberBeyondDoubleRange(*full),
+                "ParseSelected sees every number beyond the double range");
+  WI_FUZZ_CHECK(selected->value == Pruned(*full), "ParseSelected builds what its selection names");
+}
+
 // Indented text grows with the square of the nesting, so deep values are
 // written compactly only.
 constexpr std::size_t kDeepestIndented = 64;
@@ -128,6 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckAgainstReference(text, json::ParseMode::FirstValue, first);
   CheckAgainstReference(text, json::ParseMode::Whole, whole);
   CheckParseMembers(text, whole);
+  CheckParseSelected(text, json::ParseMode::Whole, whole);
+  CheckParseSelected(text, json::ParseMode::FirstValue, first);
   if (!whole) {
     WI_FUZZ_CHECK(!whole.error()->Error().empty(), "a parse failure says why");
   }

@@ -1,5 +1,6 @@
 // Reply bodies read into models as the REST engine reads them (first value,
-// then the model from the parsed value) and as UnmarshalBinary reads them.
+// built as far as the model reads it, then the model from the parsed value)
+// and as UnmarshalBinary reads them.
 // Bad input is an error value, never a crash; a model that reads writes back
 // to text that reads again to the same bytes, and validates and prints.
 
@@ -23,8 +24,31 @@ namespace {
 namespace models = wi::models;
 namespace json = wi::platform::json;
 
+// The reply path builds only the members the model reads: it must read the
+// same model, or fail with the same text, as a read of the whole value.
 template <class M>
-void ReadAs(const json::Value* parsed, std::string_view bytes) {
+void ReadSelectedAs(const wi::Result<json::Value>& whole, std::string_view bytes) {
+  auto selected = json::ParseSelected(bytes, json::ParseMode::FirstValue, models::Codec<M>::ReadSelection());
+  WI_FUZZ_CHECK(selected.has_value() == whole.has_value(), "the selected parse fails where the whole one fails");
+  if (!whole) {
+    WI_FUZZ_CHECK(selected.error()->Error() == whole.error()->Error(), "the selected parse fails as the whole one");
+    return;
+  }
+  auto from_whole = models::ReadNew<M>(*whole);
+  auto from_selected = models::ReadNew<M>(selected->value);
+  WI_FUZZ_CHECK(from_whole.has_value() == from_selected.has_value(), "the selected read fails where the whole fails");
+  if (!from_whole) {
+    WI_FUZZ_CHECK(from_whole.error()->Error() == from_selected.error()->Error(), "the selected read fails alike");
+    return;
+  }
+  WI_FUZZ_CHECK(models::MarshalBinary(&*from_whole) == models::MarshalBinary(&*from_selected),
+                "the selected read gives the same model");
+}
+
+template <class M>
+void ReadAs(const wi::Result<json::Value>& value, std::string_view bytes) {
+  ReadSelectedAs<M>(value, bytes);
+  const json::Value* parsed = value ? &*value : nullptr;
   if (parsed != nullptr) {
     auto read = models::ReadNew<M>(*parsed);
     if (!read) {
@@ -58,11 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WI_FUZZ_CHECK(tables_built, "the allowed-value tables build");
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   auto value = json::Parse(bytes, json::ParseMode::FirstValue);
-  const json::Value* parsed = value ? &*value : nullptr;
-  ReadAs<models::WVMInstance>(parsed, bytes);
-  ReadAs<models::WVMInstances>(parsed, bytes);
-  ReadAs<models::Tenant>(parsed, bytes);
-  ReadAs<models::SSHKeys>(parsed, bytes);
-  ReadAs<models::Error>(parsed, bytes);
+  ReadAs<models::WVMInstance>(value, bytes);
+  ReadAs<models::WVMInstances>(value, bytes);
+  ReadAs<models::Tenant>(value, bytes);
+  ReadAs<models::SSHKeys>(value, bytes);
+  ReadAs<models::Error>(value, bytes);
   return 0;
 }

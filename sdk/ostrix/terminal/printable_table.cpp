@@ -64,23 +64,32 @@ std::string PrintableTable::CellText(const std::string& text, std::size_t column
   return result;
 }
 
+// Rows are padded as they are written, a few at a time, so that a large table
+// is held as its cells and one batch of output, not as its whole padded text.
 void PrintableTable::Print() {
   for (const auto& row : rows) GrowWidths(row);
   GrowWidths(headers);
 
+  constexpr std::size_t kBatch = 64 * 1024;
   std::string output;
+  const auto flush = [&] {
+    if (!output.empty()) (void)writer->Write(output);  // write errors are ignored
+    output.clear();
+  };
   if (!headerPrinted) {
     for (std::size_t i = 0; i < headers.size(); ++i) output += CellText(HeaderColor(headers[i]), i);
     output += '\n';
     headerPrinted = true;
   }
-  for (const auto& row : rows) {
+  for (auto& row : rows) {
     for (std::size_t i = 0; i < row.size(); ++i)
       output += CellText(i == 0 ? TableContentHeaderColor(row[i]) : row[i], i);
     output += '\n';
+    std::vector<std::string>().swap(row);  // a written row's cells are no longer needed
+    if (output.size() >= kBatch) flush();
   }
   rows.clear();
-  if (!output.empty()) (void)writer->Write(output);  // write errors are ignored
+  flush();
 }
 
 std::unique_ptr<Table> NewTable(platform::io::Writer& writer, std::vector<std::string> headers) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/io/string_writer.h"
 #include "sdk/ostrix/terminal/color.h"
@@ -130,6 +132,39 @@ TEST(Table, LaterPrintsKeepWidthsAndDoNotRealignEarlierLines) {
             "aa   1   \n"
             "a      2   \n"
             "aaaa   3   \n");
+}
+
+// Records the largest single write: a table's output is written as it is
+// made, never gathered whole.
+class LargestWrite final : public platform::io::Writer {
+ public:
+  error Write(std::string_view bytes) override {
+    text_.append(bytes);
+    largest_ = std::max(largest_, bytes.size());
+    return nullptr;
+  }
+  const std::string& Text() const { return text_; }
+  std::size_t Largest() const { return largest_; }
+
+ private:
+  std::string text_;
+  std::size_t largest_ = 0;
+};
+
+TEST(Table, WritesAWideTableRowByRowWithTheSameBytes) {
+  ScopedColors off(false);
+  LargestWrite out;
+  auto table = NewTable(out, {"Name", "Ranges"});
+  const std::string wide(20000, 'r');  // every row is padded to this column
+  std::string expected = "Name" + std::string(20000 - 4, ' ') + "   Ranges   \n";
+  for (int i = 0; i < 100; ++i) {
+    table->Add({i == 0 ? wide : "n", "x"});
+    expected += (i == 0 ? wide : "n" + std::string(20000 - 1, ' ')) + "   x   \n";
+  }
+  table->Print();
+  EXPECT_EQ(out.Text(), expected);
+  // A batch of rows at a time: far less than the two megabytes of output.
+  EXPECT_LT(out.Largest(), 128u * 1024) << out.Largest();
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// Large replies of hostile shapes, end to end: whatever a reply holds, the
+// run's memory grows with the reply's size (at most about twice the body above
+// a tiny reply's peak), its time grows linearly, and under a tight
+// address-space limit the largest reply ends in output or the normal failure
+// flow, never in a signal.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+
+#include "tests/e2e/measured_run.h"
+#include "tests/support/gzip_compress.h"
+#include "tests/support/raw_tls_service.h"
+
+namespace wi::tests::e2e {
+namespace {
+
+using support::RawHttpReply;
+using support::RawReply;
+using support::RawRequest;
+using support::RawTlsService;
+using support::RunResult;
+
+// A reply shape: the command that reads it and the body of about `size`
+// bytes it gets.
+struct Shape {
+  const char* name;
+  std::vector<std::string> args;
+  std::function<std::string(std::size_t size)> body;
+};
+
+// `unit` repeated between `head` and `tail`, separated by commas, to about size bytes.
+std::string Repeated(const std::string& head, const std::string& unit, const std::string& tail, std::size_t size) {
+  std::string body = head;
+  body.reserve(size + unit.size() + tail.size() + 1);
+  body += unit;
+  while (body.size() + unit.size() + 1 + tail.size() < size) {
+    body += ',';
+    body += unit;
+  }
+  return body + tail;
+}
+
+const std::string kVolumeHead = R"({"volumeID":"vol-1","name":"data","size":10,"pad":)";
+
+// The shapes, each in a member of a volume reply that the volume model does
+// not read.
+std::vector<Shape> Shapes() {
+  // Nested as deep as the reader allows inside the volume and its list.
+  const std::string deep = std::string(9990, '[') + std::string(9990, ']');
+  const std::vector<std::string> volume = {"volume", "vol-1", "--json"};
+  const auto in_list = [](std::string unit) {
+    return [unit](std::size_t n) { return Repeated(kVolumeHead + "[", unit, "]}", n); };
+  };
+  return {
+      {"list of {}", volume, in_list("{}")},
+      {"arrays of empty arrays", volume, in_list("[]")},
+      {"deep nesting", volume, in_list(deep)},
+      {"small numbers", volume, in_list("0")},
+      {"one long string", volume,
+       [](std::size_t n) { return kVolumeHead + "\"" + std::string(n - kVolumeHead.size() - 3, 'x') + "\"}"; }},
+      {"unknown members", volume,
+       [](std::size_t n) {
+         std::string body = R"({"volumeID":"vol-1","name":"data","size":10)";
+         body.reserve(n + 32);
+         for (std::size_t i = 0; body.size() + 16 < n; ++i) body += ",\"k" + std::to_string(i) + "\":0";
+         return body + "}";
+       }},
+  };
+}
+
+// A list the model reads, of empty entries: each becomes a model of its own,
+// far larger than its two bytes of text.
+[[maybe_unused]] Shape KnownListOfEmptyEntries() {
+  return {
+      "key list of {}", {"keys", "--json"}, [](std::size_t n) { return Repeated(R"({"sshKeys":[)", "{}", "]}", n); }};
+}
+
+const std::string kShapeTenantReply = std::string(R"({"tenantID":")") + kTenant +
+                                      R"(","cloudInstances":[{"cloudInstanceID":")" + kCloudInstance +
+                                      R"(","region":"WDC-VORN"}]})";
+
+class ReplyShapeTest : public testing::Test {
+ public:
+  // The tenant read answers as usual, every other request (the tenant's key
+  // list included) gets body.
+  void Serve(const std::string& body, bool gzip) {
+    std::string bytes = gzip ? RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
+                                            support::GzipCompress(body))
+                             : RawHttpReply("200 OK", {"Content-Type: application/json"}, body);
+    proxy_.reset();
+    raw_ = std::make_unique<RawTlsService>([bytes = std::move(bytes)](const RawRequest& request) {
+      if (request.target == kTenantPath) {
+        return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json"}, kShapeTenantReply), false};
+      }
+      return RawReply{bytes};
+    });
+    ASSERT_EQ(raw_->Start(), nullptr);
+    proxy_ = std::make_unique<support::ConnectProxy>(raw_->Port());
+    ASSERT_EQ(proxy_->Start(), nullptr);
+    harness_.Env()["HTTPS_PROXY"] = proxy_->URL();
+  }
+
+  // The command's run on body.
+  MeasuredRun Measure(const Shape& shape, const std::string& body, bool gzip) {
+    Serve(body, gzip);
+    return RunMeasured(harness_, shape.args);
+  }
+
+  PluginHarness harness_;
+  std::unique_ptr<RawTlsService> raw_;
+  std::unique_ptr<support::ConnectProxy> proxy_;
+};
+
+TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
+#ifndef __SANITIZE_ADDRESS__
+  constexpr std::size_t kSmall = 16u << 20;
+  constexpr std::size_t kLarge = 48u << 20;
+#else
+  // Its checks make each run several times slower; the sizes only need their ratio.
+  constexpr std::size_t kSmall = 1u << 20;
+  constexpr std::size_t kLarge = 3u << 20;
+#endif
+  for (const Shape& shape : Shapes()) {
+    for (bool gzip : {false, true}) {
+      const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
+      const MeasuredRun floor = Measure(shape, shape.body(64), gzip);
+      ASSERT_EQ(floor.result.exit_code, 0) << label << ": " << floor.result.out.substr(0, 300);
+      ASSERT_GT(floor.peak_kib, 0) << label;
+      double seconds[2] = {0, 0};
+      for (std::size_t size : {kSmall, kLarge}) {
+        const std::string body = shape.body(size);
+        const MeasuredRun m = Measure(shape, body, gzip);
+        EXPECT_EQ(m.result.signal, 0) << label;
+        EXPECT_EQ(m.result.exit_code, 0) << label << ": " << m.result.out.substr(0, 300);
+        seconds[size == kLarge] = m.seconds;
+        const double above_floor = static_cast<double>(m.peak_kib - floor.peak_kib) * 1024;
+        // The figures, for the benchmark notes.
+        std::cout << "[shape] " << label << ", " << (size >> 20) << " MiB: peak " << m.peak_kib / 1024 << " MiB, "
+                  << above_floor / static_cast<double>(body.size()) << "x the body above the tiny reply's "
+                  << floor.peak_kib / 1024 << " MiB, " << m.seconds << " s\n";
+#ifndef __SANITIZE_ADDRESS__
+        // (AddressSanitizer's shadow memory and quarantine add to the peak in
+        // proportion to what is allocated.)
+        EXPECT_LE(above_floor, 2.2 * static_cast<double>(body.size()))
+            << label << ", " << (size >> 20) << " MiB: peak " << m.peak_kib << " KiB, floor " << floor.peak_kib
+            << " KiB";
+#endif
+      }
+      // Three times the reply within ten times the time.
+      EXPECT_LT(seconds[1], 10 * std::max(seconds[0], 0.05))
+          << label << ": " << seconds[0] << " s, " << seconds[1] << " s";
+    }
+  }
+}
+
+// Under an address-space limit of 512 MiB, a reply just below the 64 MiB
+// body limit of any shape ends in its output or FAILED with status 1.
+TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
+  std::vector<Shape> shapes = Shapes();
+#ifndef __SANITIZE_ADDRESS__
+  // Without the limit it would take gigabytes.
+  shapes.push_back(KnownListOfEmptyEntries());
+#endif
+#ifndef __SANITIZE_ADDRESS__
+  constexpr std::size_t kSize = (64u << 20) - 4096;
+#else
+  constexpr std::size_t kSize = 4u << 20;  // no limit can be set: the run's signal status only
+#endif
+  for (const Shape& shape : shapes) {
+    // Plain bodies; gzip as well where the limit is reached.
+    for (bool gzip : {false, true}) {
+      if (gzip && shape.args[0] != "keys") continue;
+      const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
+      Serve(shape.body(kSize), gzip);
+      support::RunSpec spec;
+      spec.program = support::BuiltExecutable();
+      spec.args = shape.args;
+      for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+      spec.time_limit = std::chrono::minutes(5);
+#ifndef __SANITIZE_ADDRESS__
+      // AddressSanitizer reserves far more address space than any limit allows.
+      spec.memory_limit = 512ull << 20;
+#endif
+      const RunResult r = support::RunProgram(spec);
+      EXPECT_EQ(r.signal, 0) << label << ": " << r.err.substr(0, 300);
+      EXPECT_FALSE(r.timed_out) << label;
+      std::cout << "[limit] " << label << ": status " << r.exit_code << ", " << r.out.size()
+                << " bytes out: " << r.out.substr(0, 120) << "\n";
+      if (r.exit_code == 0) continue;
+      EXPECT_EQ(r.exit_code, 1) << label << ": " << r.err.substr(0, 300);
+      EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << label << ": " << r.out.substr(0, 300);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wi::tests::e2e
