@@ -44,6 +44,7 @@ const std::set<std::string> kTextsShownAsTheyAre = {
     "Unable to unmarshal JSON response:\n",
     "the volume list holds an entry without a volume id",
     "entry without an id",
+    "not enough memory to finish the command",
     "ruziruzidare wendric-iaas",
 };
 
