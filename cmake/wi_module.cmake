@@ -1,4 +1,4 @@
-# wi_module(<name> [SEPARATE_TESTS] [DEPS <targets>...] [TEST_DEPS <targets>...])
+# wi_module(<name> [SEPARATE_TESTS] [TESTS_ONE_BY_ONE] [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # Builds the non-test sources of the calling folder into the static library
 # wi_<name> and, when the folder has *_test.cpp files, a GoogleTest executable
@@ -6,6 +6,8 @@
 # so headers are included by their path from the top ("platform/json/writer.h").
 # SEPARATE_TESTS compiles the test files one by one, for folders whose test
 # files keep fixtures of the same names in their own anonymous namespaces.
+# TESTS_ONE_BY_ONE registers each test of the binary as a CTest case of its
+# own (<name>.<Suite>.<Test>), for a binary of long tests.
 #
 # Operating-system sides: foo_windows.cpp is built for Windows only and takes
 # the place of foo.cpp there; foo_posix.cpp is built everywhere but Windows.
@@ -13,7 +15,7 @@
 # built there (the others rely on POSIX). Tests are built when BUILD_TESTING
 # is on.
 function(wi_module name)
-  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE_TESTS;TESTS_ONE_BY_ONE" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   if(tests)
@@ -46,10 +48,51 @@ function(wi_module name)
       set(ARG_TEST_DEPS "")
     endif()
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    add_test(NAME ${name} COMMAND ${target}_tests)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300
-      ENVIRONMENT "WI_BINARY_DIR=${CMAKE_BINARY_DIR};WI_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    if(ARG_TESTS_ONE_BY_ONE)
+      wi_add_tests_one_by_one(${name} ${target}_tests ${tests})
+    else()
+      add_test(NAME ${name} COMMAND ${target}_tests)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 300
+        ENVIRONMENT "WI_BINARY_DIR=${CMAKE_BINARY_DIR};WI_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    endif()
   endif()
+endfunction()
+
+# wi_add_tests_one_by_one(<name> <executable> <test sources>...)
+#
+# One CTest case <name>.<Suite>.<Test> for each GoogleTest test the sources
+# declare, so that a long binary runs its tests in parallel and each test has
+# a time-out of its own. The tests are read from the TEST, TEST_F and TEST_P
+# declarations; a parameterised test runs under every instantiation's prefix.
+# The time-out only guards against a hang: a run of the large-reply tests
+# under emulation or the sanitizers takes minutes.
+function(wi_add_tests_one_by_one name executable)
+  set(tests "")
+  foreach(source IN LISTS ARGN)
+    file(READ "${source}" text)
+    string(REGEX MATCHALL "(TEST|TEST_F|TEST_P)\\([ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*,[ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*\\)"
+           declarations "${text}")
+    foreach(declaration IN LISTS declarations)
+      string(REGEX REPLACE "^[A-Z_]+\\([ \t\r\n]*([A-Za-z0-9_]+)[ \t\r\n]*,[ \t\r\n]*([A-Za-z0-9_]+).*" "\\1.\\2"
+             test "${declaration}")
+      list(APPEND tests ${test})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES tests)
+  list(SORT tests)
+  if(NOT tests)
+    message(FATAL_ERROR "${name}: no test found in its sources")
+  endif()
+  set(environment "WI_BINARY_DIR=${CMAKE_BINARY_DIR};WI_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  foreach(test IN LISTS tests)
+    add_test(NAME ${name}.${test} COMMAND ${executable} "--gtest_filter=${test}:*/${test}/*")
+    set_tests_properties(${name}.${test} PROPERTIES TIMEOUT 900 ENVIRONMENT "${environment}")
+  endforeach()
+  # Any test the scan above missed still runs, with the others it missed.
+  list(JOIN tests ":" covered)
+  list(JOIN tests "/*:*/" covered_instances)
+  add_test(NAME ${name}.others COMMAND ${executable} "--gtest_filter=-${covered}:*/${covered_instances}/*")
+  set_tests_properties(${name}.others PROPERTIES TIMEOUT 900 ENVIRONMENT "${environment}")
 endfunction()
 
 # wi_compile_failure_test(<name> <source> <regex> DEPS <targets>...)
