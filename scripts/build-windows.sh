@@ -140,6 +140,11 @@ build_program() {
     tests=(-DBUILD_TESTING=ON -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64)
     targets=()
   fi
+  # A build folder configured against another recipe's libraries keeps their
+  # paths in its cache: configure it afresh.
+  if [ -f "$out/CMakeCache.txt" ] && ! grep -q "^WI_WINDOWS_DEPS:.*=$deps_root/$arch\$" "$out/CMakeCache.txt"; then
+    rm -f "$out/CMakeCache.txt"
+  fi
   WI_WINDOWS_DEPS=$deps_root/$arch cmake -S "$root" -B "$out" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DWI_WINDOWS_DEPS="$deps_root/$arch" \
