@@ -6,6 +6,7 @@
 // flag descriptions, usage lines and argument help texts.
 
 #include <gtest/gtest.h>
+#include <re2/re2.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -143,10 +143,10 @@ std::vector<SourceText> SourceTexts(std::string_view source) {
       if (joining) {
         texts.back().text += text;
       } else {
-        static const std::regex kCallOpen(R"(([A-Za-z_][A-Za-z_0-9]*)\s*\(\s*$)");
-        std::smatch call;
+        static const RE2 kCallOpen(R"(([A-Za-z_][A-Za-z_0-9]*)\s*\(\s*$)");
+        std::string callee;
         SourceText found{std::move(text), "", line};
-        if (std::regex_search(code_before, call, kCallOpen)) found.first_argument_of = call[1];
+        if (RE2::PartialMatch(code_before, kCallOpen, &callee)) found.first_argument_of = callee;
         texts.push_back(std::move(found));
       }
       line += lines;
@@ -165,8 +165,8 @@ std::vector<SourceText> SourceTexts(std::string_view source) {
 
 // A text that reads as words: two letters, a blank, a letter.
 bool ReadsAsWords(const std::string& text) {
-  static const std::regex kWords("[A-Za-z]{2} +[A-Za-z]");
-  return std::regex_search(text, kWords);
+  static const RE2 kWords("[A-Za-z]{2} +[A-Za-z]");
+  return RE2::PartialMatch(text, kWords);
 }
 
 // The non-test sources of a folder of the tree.

@@ -142,7 +142,7 @@ build_program() {
   fi
   # A build folder configured against another recipe's libraries keeps their
   # paths in its cache: configure it afresh.
-  if [ -f "$out/CMakeCache.txt" ] && ! grep -q "^WI_WINDOWS_DEPS:.*=$deps_root/$arch\$" "$out/CMakeCache.txt"; then
+  if [ -f "$out/CMakeCache.txt" ] && grep -o "$cache/deps-[0-9a-f]*" "$out/CMakeCache.txt" | grep -qvx "$deps_root"; then
     rm -f "$out/CMakeCache.txt"
   fi
   WI_WINDOWS_DEPS=$deps_root/$arch cmake -S "$root" -B "$out" -G Ninja \
