@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -122,17 +123,30 @@ class OddKeysEverywhere final : public json::Selection {
   const Selection* Item() const override { return this; }
 };
 
-// v with the members OddKeysEverywhere leaves out removed, at every depth.
-json::Value Pruned(const json::Value& v) {
+// Values nested deeper than this are not pruned for the comparison: the
+// recursion would outgrow the stack of a sanitizer build.
+constexpr int kDeepestPruned = 1000;
+
+// v with the members OddKeysEverywhere leaves out removed, at every depth;
+// nothing when v is nested deeper than kDeepestPruned.
+std::optional<json::Value> Pruned(const json::Value& v, int depth = 0) {
+  if (depth > kDeepestPruned) return std::nullopt;
   if (v.kind() == json::Value::Kind::Array) {
     std::vector<json::Value> items;
-    for (const auto& item : v.Items()) items.push_back(Pruned(item));
+    for (const auto& item : v.Items()) {
+      auto pruned = Pruned(item, depth + 1);
+      if (!pruned) return std::nullopt;
+      items.push_back(std::move(*pruned));
+    }
     return json::Value::Array(std::move(items));
   }
   if (v.kind() != json::Value::Kind::Object) return v;
   std::vector<json::Value::Member> members;
   for (const auto& [key, value] : v.Members()) {
-    if (OddLength(key)) members.emplace_back(key, Pruned(value));
+    if (!OddLength(key)) continue;
+    auto pruned = Pruned(value, depth + 1);
+    if (!pruned) return std::nullopt;
+    members.emplace_back(key, std::move(*pruned));
   }
   return json::Value::Object(std::move(members));
 }
@@ -147,7 +161,9 @@ void CheckParseSelected(std::string_view text, json::ParseMode mode, const wi::R
   }
   WI_FUZZ_CHECK(selected->holds_number_beyond_double_range == HoldsNumberBeyondDoubleRange(*full),
                 "ParseSelected sees every number beyond the double range");
-  WI_FUZZ_CHECK(selected->value == Pruned(*full), "ParseSelected builds what its selection names");
+  if (const auto pruned = Pruned(*full)) {
+    WI_FUZZ_CHECK(selected->value == *pruned, "ParseSelected builds what its selection names");
+  }
 }
 
 // Indented text grows with the square of the nesting, so deep values are
