@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/plugin_harness.h"
+#include "tests/support/deadline_bounds.h"
 #include "tests/support/sample_instances.h"
 
 namespace wi::tests::e2e {
@@ -314,8 +315,12 @@ TEST_F(InstancesTest, ATimeOutShowsTheTranslatedMessage) {
   config.insert(config.size() - 2, ",\n  \"HTTPTimeout\": 1");
   harness_.WriteHostConfig(config);
   Reply slow = Reply::Json(200, kWeb);
-  slow.delay = std::chrono::milliseconds(4000);
+  slow.delay = support::kSilentReplyDelay;
   harness_.Service().Route("GET", kBase + "/vm-1", slow);
+  // On a busy machine the tenant read can outlast the one-second timeout too;
+  // its failure leaves the cloud-instance id empty, and that request times out
+  // the same way, so the output does not depend on the machine's speed.
+  harness_.Service().Route("GET", "/wcloud/v1/cloud-instances//wvm-instances/vm-1", slow);
   const RunResult r = harness_.Run({"instance", "vm-1"});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "Getting instance vm-1" + kProgress +

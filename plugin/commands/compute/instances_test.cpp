@@ -482,6 +482,9 @@ TEST_F(InstancesTest, HTTPClientTimeOutShowsTheTranslatedTimeOutMessage) {
   Reply slow = Reply::Json(200, kFull);
   slow.delay = tests::support::kSilentReplyDelay;
   service.Route("GET", At("/i-1"), slow);
+  // A tenant read slower than the timeout leaves the cloud-instance id empty;
+  // that request times out the same way, however busy the machine is.
+  service.Route("GET", "/wcloud/v1/cloud-instances//wvm-instances/i-1", slow);
   const auto started = std::chrono::steady_clock::now();
   ExpectFailed(Run(&Instances::Get, ParseFor("instance", {"i-1"})));
   const auto elapsed = std::chrono::steady_clock::now() - started;
