@@ -1,9 +1,14 @@
-# wi_module(<name> [SEPARATE_TESTS] [TESTS_ONE_BY_ONE] [DEPS <targets>...] [TEST_DEPS <targets>...])
+# wi_module(<name> [SEPARATE_SOURCES] [SEPARATE_TESTS] [TESTS_ONE_BY_ONE] [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # Builds the non-test sources of the calling folder into the static library
 # wi_<name> and, when the folder has *_test.cpp files, a GoogleTest executable
 # wi_<name>_tests registered with CTest. The include root is the source tree,
 # so headers are included by their path from the top ("platform/json/writer.h").
+# The library's sources compile in units of up to 16 files (CMake's unity
+# build): most of a small file's compile time goes on the same standard and
+# library headers. Names in their unnamed namespaces must therefore differ
+# between the files of one folder; SEPARATE_SOURCES compiles them one by one,
+# for folders of a few large files that each alias the same names.
 # SEPARATE_TESTS compiles the test files one by one, for folders whose test
 # files keep fixtures of the same names in their own anonymous namespaces.
 # TESTS_ONE_BY_ONE registers each test of the binary as a CTest case of its
@@ -15,7 +20,7 @@
 # built there (the others rely on POSIX). Tests are built when BUILD_TESTING
 # is on.
 function(wi_module name)
-  cmake_parse_arguments(ARG "SEPARATE_TESTS;TESTS_ONE_BY_ONE" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE_SOURCES;SEPARATE_TESTS;TESTS_ONE_BY_ONE" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   if(tests)
@@ -29,6 +34,9 @@ function(wi_module name)
   set(target wi_${name})
   if(sources)
     add_library(${target} STATIC ${sources})
+    if(NOT ARG_SEPARATE_SOURCES)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()
@@ -42,6 +50,14 @@ function(wi_module name)
     # most of its compile time on the same GoogleTest and library headers.
     if(NOT ARG_SEPARATE_TESTS)
       set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON)
+    endif()
+    # The test code itself compiles at a lower level than the code under test
+    # keeps: -O1 in a release build (about a third faster than -O2), -O0 under
+    # the sanitizers (two to three times faster than their -O1).
+    if(WI_SANITIZE)
+      target_compile_options(${target}_tests PRIVATE -O0)
+    else()
+      target_compile_options(${target}_tests PRIVATE $<$<CONFIG:Release>:-O1>)
     endif()
     # The Windows tests need the module alone; the test helpers are POSIX programs.
     if(WIN32)

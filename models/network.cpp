@@ -5,7 +5,7 @@
 namespace wi::models {
 namespace {
 
-constinit AllowedValueTable kTypeValues{R"(["vlan","vxlan"])"};
+constinit AllowedValueTable kNetworkTypeValues{R"(["vlan","vxlan"])"};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ const ModelTable<Network>& ModelTableOf(const Network*) {
           Field<&Network::IPAddressRanges, Rule::R>("IPAddressRanges", "ipAddressRanges"),
           Field<&Network::Name, Rule::R>("Name", "name"),
           Field<&Network::NetworkID, Rule::R>("NetworkID", "networkID"),
-          Field<&Network::Type, Rule::R>("Type", "type").Allowed(kTypeValues),
+          Field<&Network::Type, Rule::R>("Type", "type").Allowed(kNetworkTypeValues),
           Field<&Network::VlanID, Rule::R>("VlanID", "vlanID"),
       }};
   return table;

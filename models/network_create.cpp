@@ -5,7 +5,7 @@
 namespace wi::models {
 namespace {
 
-constinit AllowedValueTable kTypeValues{R"(["vlan","vxlan"])"};
+constinit AllowedValueTable kNetworkCreateTypeValues{R"(["vlan","vxlan"])"};
 
 }  // namespace
 
@@ -18,7 +18,7 @@ const ModelTable<NetworkCreate>& ModelTableOf(const NetworkCreate*) {
           Field<&NetworkCreate::Gateway, Rule::O>("Gateway", "gateway"),
           Field<&NetworkCreate::IPAddressRanges, Rule::N>("IPAddressRanges", "ipAddressRanges"),
           Field<&NetworkCreate::Name, Rule::O>("Name", "name"),
-          Field<&NetworkCreate::Type, Rule::R>("Type", "type").Allowed(kTypeValues),
+          Field<&NetworkCreate::Type, Rule::R>("Type", "type").Allowed(kNetworkCreateTypeValues),
       }};
   return table;
 }

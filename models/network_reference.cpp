@@ -5,7 +5,7 @@
 namespace wi::models {
 namespace {
 
-constinit AllowedValueTable kTypeValues{R"(["vlan","vxlan"])"};
+constinit AllowedValueTable kNetworkReferenceTypeValues{R"(["vlan","vxlan"])"};
 
 }  // namespace
 
@@ -16,7 +16,7 @@ const ModelTable<NetworkReference>& ModelTableOf(const NetworkReference*) {
           Field<&NetworkReference::Href, Rule::R>("Href", "href"),
           Field<&NetworkReference::Name, Rule::R>("Name", "name"),
           Field<&NetworkReference::NetworkID, Rule::R>("NetworkID", "networkID"),
-          Field<&NetworkReference::Type, Rule::R>("Type", "type").Allowed(kTypeValues),
+          Field<&NetworkReference::Type, Rule::R>("Type", "type").Allowed(kNetworkReferenceTypeValues),
           Field<&NetworkReference::VlanID, Rule::R>("VlanID", "vlanID"),
       }};
   return table;

@@ -5,8 +5,8 @@
 namespace wi::models {
 namespace {
 
-constinit AllowedValueTable kProcTypeValues{R"(["dedicated","shared"])"};
-constinit AllowedValueTable kSysTypeValues{R"(["K410","K765","unknown"])"};
+constinit AllowedValueTable kInstanceProcTypeValues{R"(["dedicated","shared"])"};
+constinit AllowedValueTable kInstanceSysTypeValues{R"(["K410","K765","unknown"])"};
 
 }  // namespace
 
@@ -21,13 +21,13 @@ const ModelTable<WVMInstance>& ModelTableOf(const WVMInstance*) {
           Field<&WVMInstance::ImageID, Rule::R>("ImageID", "imageID"),
           Field<&WVMInstance::Memory, Rule::R>("Memory", "memory"),
           Field<&WVMInstance::NetworkIds, Rule::R>("NetworkIds", "networkIDs"),
-          Field<&WVMInstance::ProcType, Rule::R>("ProcType", "procType").Allowed(kProcTypeValues),
+          Field<&WVMInstance::ProcType, Rule::R>("ProcType", "procType").Allowed(kInstanceProcTypeValues),
           Field<&WVMInstance::Processors, Rule::R>("Processors", "processors"),
           Field<&WVMInstance::Progress, Rule::O>("Progress", "progress"),
           Field<&WVMInstance::WvmInstanceID, Rule::R>("WvmInstanceID", "wvmInstanceID"),
           Field<&WVMInstance::ServerName, Rule::R>("ServerName", "serverName"),
           Field<&WVMInstance::Status, Rule::R>("Status", "status"),
-          Field<&WVMInstance::SysType, Rule::OStar>("SysType", "sysType").Allowed(kSysTypeValues),
+          Field<&WVMInstance::SysType, Rule::OStar>("SysType", "sysType").Allowed(kInstanceSysTypeValues),
           Field<&WVMInstance::UpdatedDate, Rule::Os>("UpdatedDate", "updatedDate"),
           Field<&WVMInstance::VolumeIds, Rule::R>("VolumeIds", "volumeIDs"),
       }};

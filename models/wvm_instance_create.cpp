@@ -5,8 +5,8 @@
 namespace wi::models {
 namespace {
 
-constinit AllowedValueTable kProcTypeValues{R"(["dedicated","shared"])"};
-constinit AllowedValueTable kSysTypeValues{R"(["K410","K765","any"])"};
+constinit AllowedValueTable kInstanceCreateProcTypeValues{R"(["dedicated","shared"])"};
+constinit AllowedValueTable kInstanceCreateSysTypeValues{R"(["K410","K765","any"])"};
 
 }  // namespace
 
@@ -18,10 +18,10 @@ const ModelTable<WVMInstanceCreate>& ModelTableOf(const WVMInstanceCreate*) {
           Field<&WVMInstanceCreate::KeyPairName, Rule::O>("KeyPairName", "keyPairName"),
           Field<&WVMInstanceCreate::Memory, Rule::R>("Memory", "memory"),
           Field<&WVMInstanceCreate::NetworkIds, Rule::R>("NetworkIds", "networkIDs"),
-          Field<&WVMInstanceCreate::ProcType, Rule::R>("ProcType", "procType").Allowed(kProcTypeValues),
+          Field<&WVMInstanceCreate::ProcType, Rule::R>("ProcType", "procType").Allowed(kInstanceCreateProcTypeValues),
           Field<&WVMInstanceCreate::Processors, Rule::R>("Processors", "processors"),
           Field<&WVMInstanceCreate::ServerName, Rule::R>("ServerName", "serverName"),
-          Field<&WVMInstanceCreate::SysType, Rule::OStar>("SysType", "sysType").Allowed(kSysTypeValues),
+          Field<&WVMInstanceCreate::SysType, Rule::OStar>("SysType", "sysType").Allowed(kInstanceCreateSysTypeValues),
           Field<&WVMInstanceCreate::VolumeIds, Rule::R>("VolumeIds", "volumeIDs"),
       }};
   return table;

@@ -5,7 +5,7 @@
 namespace wi::models {
 namespace {
 
-constinit AllowedValueTable kProcTypeValues{R"(["dedicated","shared"])"};
+constinit AllowedValueTable kInstanceUpdateProcTypeValues{R"(["dedicated","shared"])"};
 
 }  // namespace
 
@@ -14,7 +14,7 @@ const ModelTable<WVMInstanceUpdate>& ModelTableOf(const WVMInstanceUpdate*) {
       "WVMInstanceUpdate",
       {
           Field<&WVMInstanceUpdate::Memory, Rule::O>("Memory", "memory"),
-          Field<&WVMInstanceUpdate::ProcType, Rule::O>("ProcType", "procType").Allowed(kProcTypeValues),
+          Field<&WVMInstanceUpdate::ProcType, Rule::O>("ProcType", "procType").Allowed(kInstanceUpdateProcTypeValues),
           Field<&WVMInstanceUpdate::Processors, Rule::O>("Processors", "processors"),
           Field<&WVMInstanceUpdate::ServerName, Rule::O>("ServerName", "serverName"),
       }};

@@ -5,7 +5,7 @@
 namespace wi::models {
 namespace {
 
-constinit AllowedValueTable kProcTypeValues{R"(["dedicated","shared"])"};
+constinit AllowedValueTable kInstanceUpdateResponseProcTypeValues{R"(["dedicated","shared"])"};
 
 }  // namespace
 
@@ -14,7 +14,8 @@ const ModelTable<WVMInstanceUpdateResponse>& ModelTableOf(const WVMInstanceUpdat
       "WVMInstanceUpdateResponse",
       {
           Field<&WVMInstanceUpdateResponse::Memory, Rule::O>("Memory", "memory"),
-          Field<&WVMInstanceUpdateResponse::ProcType, Rule::O>("ProcType", "procType").Allowed(kProcTypeValues),
+          Field<&WVMInstanceUpdateResponse::ProcType, Rule::O>("ProcType", "procType")
+              .Allowed(kInstanceUpdateResponseProcTypeValues),
           Field<&WVMInstanceUpdateResponse::Processors, Rule::O>("Processors", "processors"),
           Field<&WVMInstanceUpdateResponse::ServerName, Rule::O>("ServerName", "serverName"),
           Field<&WVMInstanceUpdateResponse::StatusURL, Rule::O>("StatusURL", "statusUrl"),

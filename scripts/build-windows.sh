@@ -230,8 +230,18 @@ check_papers() {
 }
 
 fetch_sources
-for arch in ${WI_WINDOWS_ARCHES:-i686 x86_64}; do
-  build_dependencies "$arch"
+arches=(${WI_WINDOWS_ARCHES:-i686 x86_64})
+# The libraries of both architectures build at once: their configure steps
+# run one check at a time and would leave the other cores idle.
+pids=()
+for arch in "${arches[@]}"; do
+  build_dependencies "$arch" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid"
+done
+for arch in "${arches[@]}"; do
   build_program "$arch"
   check_program "$arch"
   check_papers "$arch"

@@ -73,19 +73,6 @@ bool IsSafeHost(std::string_view host) {
 
 using text::ascii::Lower;
 
-bool HasToken(const std::vector<std::string>& values, std::string_view token) {
-  for (const auto& value : values) {
-    std::size_t start = 0;
-    while (start <= value.size()) {
-      auto comma = value.find(',', start);
-      if (comma == std::string::npos) comma = value.size();
-      if (Lower(WireValue(value.substr(start, comma - start))) == token) return true;
-      start = comma + 1;
-    }
-  }
-  return false;
-}
-
 // What the header callback collects for the final reply (interim 1xx replies
 // are dropped when the next status line arrives).
 struct ReplyHead {

@@ -8,19 +8,6 @@
 namespace wi::platform::http {
 namespace {
 
-bool HasToken(const std::vector<std::string>& values, std::string_view token) {
-  for (const auto& value : values) {
-    std::size_t start = 0;
-    while (start <= value.size()) {
-      auto comma = value.find(',', start);
-      if (comma == std::string::npos) comma = value.size();
-      if (text::ascii::Lower(WireValue(value.substr(start, comma - start))) == token) return true;
-      start = comma + 1;
-    }
-  }
-  return false;
-}
-
 bool BodyAllowedForStatus(int code) {
   if (code >= 100 && code <= 199) return false;
   return code != 204 && code != 304;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/http/curl_transport.h"
+#include "platform/text/ascii/ascii.h"
 
 namespace wi::platform::http {
 
@@ -16,6 +17,19 @@ std::string WireValue(const std::string& value) {
   if (first == std::string::npos) return {};
   const auto last = out.find_last_not_of(" \t");
   return out.substr(first, last - first + 1);
+}
+
+bool HasToken(const std::vector<std::string>& values, std::string_view token) {
+  for (const auto& value : values) {
+    std::size_t start = 0;
+    while (start <= value.size()) {
+      auto comma = value.find(',', start);
+      if (comma == std::string::npos) comma = value.size();
+      if (text::ascii::Lower(WireValue(value.substr(start, comma - start))) == token) return true;
+      start = comma + 1;
+    }
+  }
+  return false;
 }
 
 bool TransportAsksForGzip(const Request& request) {

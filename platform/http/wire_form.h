@@ -3,6 +3,7 @@
 // transport and the request dump so that the dump shows what is really sent.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace wi::platform::http {
 // value can add a line. (The transport refuses to send a value holding CR, LF
 // or NUL, so on the wire this only trims.)
 std::string WireValue(const std::string& value);
+
+// Whether a header's values, each a comma-separated list, hold token (given in
+// lower case) as one of their items, compared without regard to case.
+bool HasToken(const std::vector<std::string>& values, std::string_view token);
 
 // Whether the transport asks for gzip itself (and so inflates the reply): the
 // request names no Accept-Encoding and no Range and is not HEAD.

@@ -1,14 +1,9 @@
 #include "platform/json/plain_string_array.h"
 
+#include "platform/json/blank.h"
 #include "platform/text/utf8/utf8.h"
 
 namespace wi::platform::json {
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-}  // namespace
-
 std::optional<std::vector<std::string>> ReadPlainStringArray(std::string_view text) {
   std::size_t at = 0;
   const auto skip_blanks = [&] {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/blank.h"
 #include "platform/text/utf8/utf8.h"
 
 namespace wi::platform::json {
@@ -28,7 +29,6 @@ class EndOfInputError final : public errors::ErrorValue {
   std::string Error() const override { return kEndOfInput; }
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNumberChar(char c) { return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 

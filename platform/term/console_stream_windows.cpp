@@ -33,7 +33,10 @@ std::size_t IncompleteTail(std::string_view text) {
   return 0;
 }
 
-// The console under a stream, written in UTF-16.
+}  // namespace
+
+// The console under a stream, written in UTF-16. Outside the unnamed
+// namespace: ConsoleStream::Console holds one.
 class ScreenBuffer final : public ConsoleScreen {
  public:
   explicit ScreenBuffer(HANDLE handle) : handle_(handle) {}
@@ -67,8 +70,6 @@ class ScreenBuffer final : public ConsoleScreen {
   HANDLE handle_;
   std::string pending_;
 };
-
-}  // namespace
 
 struct ConsoleStream::Console {
   explicit Console(HANDLE handle) : screen(handle) {}

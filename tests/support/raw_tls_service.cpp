@@ -23,11 +23,12 @@
 namespace wi::tests::support {
 
 namespace errors = wi::platform::errors;
-namespace {
-
+// Outside the unnamed namespace: RawTlsService::State holds one.
 struct SslCtxFree {
   void operator()(SSL_CTX* ctx) const { SSL_CTX_free(ctx); }
 };
+
+namespace {
 
 // The Content-Length of a request head, or 0.
 std::size_t RequestBodyLength(std::string_view head) {

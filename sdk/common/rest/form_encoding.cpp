@@ -1,22 +1,8 @@
 #include "sdk/common/rest/form_encoding.h"
 
+#include "sdk/common/rest/percent_bytes.h"
+
 namespace wi::sdk::common::rest {
-namespace {
-
-bool Unreserved(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == '.' || c == '~';
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
 std::string QueryEscape(std::string_view text) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;

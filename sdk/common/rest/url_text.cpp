@@ -1,21 +1,11 @@
 #include "sdk/common/rest/url_text.h"
 
+#include "sdk/common/rest/percent_bytes.h"
+
 namespace wi::sdk::common::rest {
 namespace {
 
 enum class Part { Path, Fragment, Host };
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool Unreserved(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == '.' || c == '~';
-}
 
 // Whether byte c must be percent-encoded in the given part.
 bool MustEscape(unsigned char c, Part part) {

@@ -37,7 +37,7 @@ struct IAMError {
 
 // Maps an error reply in the IAM service's error form to its typed error;
 // every other error is returned unchanged.
-error TypedError(const error& err) {
+error IAMTypedError(const error& err) {
   const auto* reply = platform::errors::As<common::rest::ErrorResponse>(err);
   if (reply == nullptr) return err;
   auto value = platform::json::Parse(reply->Message);
@@ -116,7 +116,7 @@ class IAMAuthRepositoryImpl final : public IAMAuthRepository {
                                             {"uaa_refresh_token", &reply.UAARefreshToken},
                                             {"token_type", &reply.TokenType}});
     auto result = client_.Do(request, &target);
-    if (result.Error) return platform::errors::Fail(TypedError(result.Error));
+    if (result.Error) return platform::errors::Fail(IAMTypedError(result.Error));
     return reply;
   }
 

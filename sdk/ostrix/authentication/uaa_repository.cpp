@@ -16,7 +16,7 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // Maps an error reply in the UAA's error form to its typed error; every other
 // error is returned unchanged.
-error TypedError(const error& err) {
+error UAATypedError(const error& err) {
   const auto* reply = platform::errors::As<common::rest::ErrorResponse>(err);
   if (reply == nullptr) return err;
   auto value = platform::json::Parse(reply->Message);
@@ -60,7 +60,7 @@ class UAARepositoryImpl final : public UAARepository {
   error DisconnectIAM(const std::string& uaa_token) override {
     auto request = common::rest::PostRequest(config_.UAAEndpoint + "/oauth/token/disconnect");
     request.Set("Authorization", uaa_token);
-    return TypedError(client_.Do(request).Error);
+    return UAATypedError(client_.Do(request).Error);
   }
   Result<Token> RefreshToken(const std::string& refresh_token) override {
     return GetToken({{"grant_type", "refresh_token"}, {"refresh_token", refresh_token}});
@@ -79,7 +79,7 @@ class UAARepositoryImpl final : public UAARepository {
                                     {"token_type", &token.TokenType},
                                     {"refresh_token", &token.RefreshToken}});
     auto result = client_.Do(request, &target);
-    if (result.Error) return platform::errors::Fail(TypedError(result.Error));
+    if (result.Error) return platform::errors::Fail(UAATypedError(result.Error));
     return token;
   }
 
