@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/io/reader.h"
+#include "tests/support/deadline_bounds.h"
 
 namespace wi::platform::term {
 namespace {
@@ -35,7 +36,9 @@ struct PseudoTerminal {
   }
   // Waits until a reader has switched echo off, so that typed input is not echoed by accident.
   bool WaitForEchoOff() const {
-    for (int i = 0; i < 500; ++i) {
+    // Returns as soon as echo is off; the bound only ends a reader that never switches it.
+    const auto give_up = std::chrono::steady_clock::now() + tests::support::kFarAboveAnyDeadline;
+    while (std::chrono::steady_clock::now() < give_up) {
       if (!EchoIsOn()) return true;
       std::this_thread::sleep_for(10ms);
     }

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "tests/support/config_folder.h"
+#include "tests/support/deadline_bounds.h"
 #include "tests/support/gzip_compress.h"
 #include "tests/support/self_signed_certificate.h"
 
@@ -199,7 +200,11 @@ error TestService::Start() {
   state_->port = server.bind_to_any_port("127.0.0.1");
   if (state_->port <= 0) return errors::New("test service: cannot bind 127.0.0.1");
   state_->thread = std::thread([&server] { server.listen_after_bind(); });
-  for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // However busy the machine, the thread starts within this bound.
+  const auto give_up = std::chrono::steady_clock::now() + kFarAboveAnyDeadline;
+  while (!server.is_running() && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   if (!server.is_running()) return errors::New("test service: did not start");
   return nullptr;
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <thread>
 
+#include "tests/support/deadline_bounds.h"
+
 namespace wi::sdk::ostrix::terminal::testing {
 
 struct PseudoTerminal {
@@ -44,7 +46,9 @@ struct PseudoTerminal {
 
   bool WaitForEchoOff() const {
     using namespace std::chrono_literals;
-    for (int i = 0; i < 500; ++i) {
+    // Returns as soon as echo is off; the bound only ends a reader that never switches it.
+    const auto give_up = std::chrono::steady_clock::now() + tests::support::kFarAboveAnyDeadline;
+    while (std::chrono::steady_clock::now() < give_up) {
       if (!EchoIsOn()) return true;
       std::this_thread::sleep_for(10ms);
     }
