@@ -80,10 +80,7 @@ TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
   // About half a megabyte of gzip inflating to 512 MiB.
   Serve(RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
                      support::GzipCompress("{\"wvmInstances\":[],\"pad\":\"" + std::string(512u << 20, ' '))));
-  support::RunSpec spec;
-  spec.program = support::BuiltExecutable();
-  spec.args = {"instances"};
-  for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+  support::RunSpec spec = harness_.Spec({"instances"});
 #ifndef __SANITIZE_ADDRESS__
   // AddressSanitizer reserves far more address space than any limit allows.
   spec.memory_limit = 2ull << 30;
