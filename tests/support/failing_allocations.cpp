@@ -23,8 +23,14 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
+// The forms that free what these allocate are replaced too (a sanitizer's
+// own would report a mismatch).
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return ShouldFail() ? nullptr : std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace wi::tests::support {
 
