@@ -1,13 +1,17 @@
 // Entry of the wendric-iaas plug-in: the start-up sequence, then the SDK's
-// start routine with the plug-in object.
+// start routine with the plug-in object. Running out of memory anywhere on
+// the way ends through the failure flow with status 1.
 
+#include "plugin/out_of_memory.h"
 #include "plugin/start_up.h"
 #include "plugin/wendric_iaas_cli_plugin.h"
 #include "sdk/plugin/plugin.h"
 
 int main(int argc, char** argv) {
-  wi::plugin::InitProcess();
-  wi::plugin::WendricIaasCliPlugin plugin;
-  wi::sdk::plugin::Start(plugin, argc, argv);
+  wi::plugin::RunToEndOrOutOfMemory([&] {
+    wi::plugin::InitProcess();
+    wi::plugin::WendricIaasCliPlugin plugin;
+    wi::sdk::plugin::Start(plugin, argc, argv);
+  });
   return 0;
 }

@@ -2,11 +2,12 @@
 
 #include "platform/json/plain_string_array.h"
 #include "platform/json/reader.h"
+#include "platform/os/once.h"
 
 namespace wi::models {
 
 error AllowedValueTable::Build() const {
-  std::call_once(once_, [this] {
+  once_.Call([this] {
     // Every table is built at start-up: the usual literal is read without
     // building a JSON value first.
     if (auto plain = platform::json::ReadPlainStringArray(literal_)) {

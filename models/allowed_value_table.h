@@ -4,12 +4,12 @@
 // issue) and built once: by InitAllowedValues during start-up, or at the
 // latest on first use.
 
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/errors/error.h"
+#include "platform/os/once.h"
 
 namespace wi::models {
 
@@ -26,7 +26,7 @@ class AllowedValueTable {
 
  private:
   std::string_view literal_;
-  mutable std::once_flag once_;
+  mutable platform::os::Once once_;
   mutable std::vector<std::string> values_;
   mutable error failure_;
 };

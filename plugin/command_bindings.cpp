@@ -7,6 +7,7 @@
 #include "plugin/commands/compute/keys.h"
 #include "plugin/commands/network/networks.h"
 #include "plugin/commands/storage/volumes.h"
+#include "plugin/out_of_memory.h"
 #include "plugin/utils/failure.h"
 
 namespace wi::plugin {
@@ -27,7 +28,7 @@ CommandAction Bind() {
       auto command = Make(ui, context);
       return (command.*Method)(line);
     } catch (const std::bad_alloc&) {
-      return utils::FailWithError("not enough memory to finish the command", ui);
+      return utils::FailWithError(kOutOfMemory, ui);
     }
   };
 }

@@ -45,6 +45,7 @@ const std::set<std::string> kTextsShownAsTheyAre = {
     "the volume list holds an entry without a volume id",
     "entry without an id",
     "not enough memory to finish the command",
+    "FAILED\nnot enough memory to finish the command\n\n",  // written when nothing can be allocated
     "ruziruzidare wendric-iaas",
 };
 

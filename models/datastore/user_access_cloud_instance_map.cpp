@@ -1,10 +1,10 @@
 #include "models/datastore/user_access_cloud_instance_map.h"
 
-#include <mutex>
 #include <string_view>
 
 #include "platform/json/plain_string_array.h"
 #include "platform/json/reader.h"
+#include "platform/os/once.h"
 
 namespace wi::models::datastore {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kUserAccessRoles = R"(["user-admin","user-readonly","service-admin","service-readonly"])";
 
 struct Table {
-  std::once_flag once;
+  platform::os::Once once;
   std::vector<std::string> values;
   error failure;
 };
@@ -26,7 +26,7 @@ Table& TheTable() {
 
 error InitUserAccessRoles() {
   Table& table = TheTable();
-  std::call_once(table.once, [&table] {
+  table.once.Call([&table] {
     // Built at start-up: the literal is read without building a JSON value.
     if (auto plain = platform::json::ReadPlainStringArray(kUserAccessRoles)) {
       table.values = std::move(*plain);

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
+#include "platform/os/once.h"
 
 namespace wi::platform::http {
 namespace {
@@ -54,9 +54,9 @@ Result<CurlLibrary> LoadCurlLibrary(const std::string& file_name) {
 }
 
 Result<const CurlLibrary*> Curl() {
-  static std::once_flag once;
+  static os::Once once;
   static Result<CurlLibrary> loaded = errors::Fail("libcurl could not be loaded: not tried");
-  std::call_once(once, [] {
+  once.Call([] {
     loaded = LoadCurlLibrary("libcurl.so.4");
     if (!loaded) return;
     const CURLcode rc = loaded->global_init(CURL_GLOBAL_DEFAULT);

@@ -1,9 +1,9 @@
 // On Windows libcurl (built with Schannel, which does TLS with the system's
 // certificate store) is linked statically into the program: there is no
 // libcurl DLL to load, so the table points straight at the linked functions.
-#include <mutex>
 
 #include "platform/http/curl_library.h"
+#include "platform/os/once.h"
 
 namespace wi::platform::http {
 namespace {
@@ -31,9 +31,9 @@ CurlLibrary Linked() {
 Result<CurlLibrary> LoadCurlLibrary(const std::string&) { return Linked(); }
 
 Result<const CurlLibrary*> Curl() {
-  static std::once_flag once;
+  static os::Once once;
   static Result<CurlLibrary> loaded = Linked();
-  std::call_once(once, [] {
+  once.Call([] {
     const CURLcode rc = loaded->global_init(CURL_GLOBAL_DEFAULT);
     if (rc != CURLE_OK) {
       loaded = errors::Fail(std::string("libcurl could not be initialised: ") + loaded->easy_strerror(rc));

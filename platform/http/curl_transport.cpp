@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <mutex>
+#include <new>
 
 #include "platform/http/body_limit.h"
 #include "platform/http/curl_library.h"
@@ -82,6 +83,7 @@ struct ReplyHead {
   std::vector<std::pair<std::string, std::string>> fields;
   // The empty line that ends the header section arrived.
   bool ended = false;
+  bool out_of_memory = false;
 };
 
 size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
@@ -118,6 +120,7 @@ struct ReplyBody {
   CURL* easy = nullptr;
   std::string bytes;
   bool too_large = false;
+  bool out_of_memory = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -140,6 +143,19 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   }
   body->bytes.append(data, length);
   return length;
+}
+
+// curl calls back through C code, which an exception must not cross: running
+// out of memory in a callback stops the transfer and is noted, and the caller
+// raises it again once curl has returned.
+template <size_t (*Collect)(char*, size_t, size_t, void*), class Collected>
+size_t Guarded(char* data, size_t size, size_t count, void* user) {
+  try {
+    return Collect(data, size, count, user);
+  } catch (const std::bad_alloc&) {
+    static_cast<Collected*>(user)->out_of_memory = true;
+    return 0;  // curl ends the transfer with a write error
+  }
 }
 
 struct HeaderList {
@@ -308,9 +324,9 @@ void SetReading(HandleSettings& settings, ReplyHead& head, ReplyBody& body, char
   settings.Set(CURLOPT_PATH_AS_IS, "CURLOPT_PATH_AS_IS", 1L);
   settings.Set(CURLOPT_HTTP_CONTENT_DECODING, "CURLOPT_HTTP_CONTENT_DECODING", 0L);
   settings.Set(CURLOPT_FOLLOWLOCATION, "CURLOPT_FOLLOWLOCATION", 0L);
-  settings.Set(CURLOPT_HEADERFUNCTION, "CURLOPT_HEADERFUNCTION", &OnHeaderLine);
+  settings.Set(CURLOPT_HEADERFUNCTION, "CURLOPT_HEADERFUNCTION", &Guarded<&OnHeaderLine, ReplyHead>);
   settings.Set(CURLOPT_HEADERDATA, "CURLOPT_HEADERDATA", &head);
-  settings.Set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", &OnBody);
+  settings.Set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", &Guarded<&OnBody, ReplyBody>);
   settings.Set(CURLOPT_WRITEDATA, "CURLOPT_WRITEDATA", &body);
 }
 
@@ -509,6 +525,7 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   if (settings.Refused()) return errors::Fail(settings.Refused());
 
   const CURLcode rc = curl.easy_perform(request_handle.easy);
+  if (head.out_of_memory || body.out_of_memory) throw std::bad_alloc();
   if (body.too_large) return errors::Fail(std::string(kBodyTooLarge));
   if (rc != CURLE_OK) {
     const std::string redacted = WithoutProxyPassword(detail, proxy);

@@ -4,9 +4,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-#include <mutex>
-
 #include "platform/http/curl_library.h"
+#include "platform/os/once.h"
 
 namespace wi::platform::http {
 namespace {
@@ -32,10 +31,10 @@ bool Find(void* library, const char* name, Function& slot) {
 }
 
 const OpenSsl* LoadedOpenSsl() {
-  static std::once_flag once;
+  static os::Once once;
   static OpenSsl functions;
   static bool found = false;
-  std::call_once(once, [] {
+  once.Call([] {
     // RTLD_NOLOAD: only the copy already in the process (libcurl's) will do.
     void* ssl = dlopen("libssl.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
     void* crypto = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);

@@ -113,7 +113,10 @@ bool IsNumberLiteral(std::string_view t) {
 
 }  // namespace
 
-Writer::Writer(WriterOptions options) : options_(std::move(options)) {}
+Writer::Writer(WriterOptions options) : options_(std::move(options)), out_(own_) {}
+
+Writer::Writer(WriterOptions options, io::BatchedOutput& sink)
+    : options_(std::move(options)), sink_(&sink), out_(sink.Pending()) {}
 
 void Writer::SetFailure(std::string text) {
   if (!failure_) failure_ = errors::New(std::move(text));
@@ -125,6 +128,7 @@ void Writer::Newline() {
 }
 
 void Writer::BeforeValue() {
+  if (sink_ != nullptr) sink_->Batch();
   if (after_key_) {
     after_key_ = false;
     return;
@@ -167,6 +171,7 @@ void Writer::Key(std::string_view key) {
     SetFailure("json writer: key outside an object");
     return;
   }
+  if (sink_ != nullptr) sink_->Batch();
   char& state = open_.back();
   const bool comma = IsFilled(state);
   state = kObjectFilled;
@@ -289,10 +294,21 @@ void Writer::Write(const Value& root) {
   }
 }
 
+error Writer::Incomplete() const {
+  if (failure_) return failure_;
+  if (!open_.empty() || after_key_) return errors::New("json writer: unclosed container");
+  return nullptr;
+}
+
 Result<std::string> Writer::Finish() && {
-  if (failure_) return errors::Fail(failure_);
-  if (!open_.empty() || after_key_) return errors::Fail("json writer: unclosed container");
+  if (error err = Incomplete()) return errors::Fail(err);
   return std::move(out_);
+}
+
+error Writer::End() {
+  if (error err = Incomplete()) return err;
+  if (sink_ != nullptr) sink_->Flush();
+  return nullptr;
 }
 
 std::string FormatNumber(double value) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/errors/error.h"
+#include "platform/io/batched_output.h"
 #include "platform/json/value.h"
 
 namespace wi::platform::json {
@@ -24,7 +25,12 @@ struct WriterOptions {
 
 class Writer {
  public:
+  // The text is kept and given by Finish.
   explicit Writer(WriterOptions options = {});
+  // The text goes to sink a batch at a time as it is written; End writes the rest.
+  Writer(WriterOptions options, io::BatchedOutput& sink);
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
   void BeginObject();
   void EndObject();
@@ -43,10 +49,12 @@ class Writer {
 
   // The error of the first failed write, or null.
   const error& Failure() const { return failure_; }
-  // The bytes written so far.
+  // The bytes written so far (with a sink, those not handed to it yet).
   const std::string& Text() const { return out_; }
   // The bytes, or the failure.
   Result<std::string> Finish() &&;
+  // With a sink: the failure, or null once the rest of the text is written to it.
+  error End();
 
  private:
   void BeforeValue();
@@ -54,8 +62,11 @@ class Writer {
   void Close(bool object, char bracket);
   void Newline();
   void SetFailure(std::string text);
+  error Incomplete() const;
   WriterOptions options_;
-  std::string out_;
+  io::BatchedOutput* sink_ = nullptr;
+  std::string own_;
+  std::string& out_;  // own_, or the sink's pending bytes
   error failure_;
   // One character per open container: its kind and whether it has members yet.
   std::string open_;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/json/reader.h"
 
@@ -172,6 +174,49 @@ TEST(WriterTest, StreamingCallsAndMisuse) {
   no_key.Bool(true);
   no_key.EndObject();
   EXPECT_FALSE(std::move(no_key).Finish().has_value());
+}
+
+// The text written through a sink is the text a writer keeps, in batches.
+TEST(WriterTest, ThroughASinkTheSameBytesGoOutInBatches) {
+  const auto write = [](Writer& w) {
+    w.BeginArray();
+    for (int i = 0; i < 3000; ++i) {
+      w.BeginObject();
+      w.Key("name <" + std::to_string(i) + ">");
+      w.String("a&b\n\"c\"");
+      w.Key("items");
+      w.BeginArray();
+      w.Number(i / 8.0);
+      w.BeginObject();
+      w.EndObject();
+      w.EndArray();
+      w.EndObject();
+    }
+    w.EndArray();
+  };
+  const WriterOptions options{.indent = "    ", .escape_html = true};
+  Writer kept(options);
+  write(kept);
+  const std::string whole = std::move(kept).Finish().value();
+
+  struct Batches final : io::Writer {
+    std::vector<std::string> writes;
+    error Write(std::string_view bytes) override {
+      writes.emplace_back(bytes);
+      return nullptr;
+    }
+  } batches;
+  io::BatchedOutput sink(batches);
+  Writer streamed(options, sink);
+  write(streamed);
+  ASSERT_EQ(streamed.End(), nullptr);
+  std::string joined;
+  for (const std::string& batch : batches.writes) {
+    EXPECT_LT(batch.size(), io::BatchedOutput::kBatch + 200);
+    joined += batch;
+  }
+  EXPECT_GT(batches.writes.size(), whole.size() / io::BatchedOutput::kBatch);
+  EXPECT_TRUE(joined == whole) << joined.size() << " bytes streamed, " << whole.size() << " kept";
 }
 
 TEST(WriterTest, SortedMembersForMaps) {

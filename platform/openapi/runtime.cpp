@@ -9,6 +9,7 @@
 #include "platform/openapi/query_encoding.h"
 #include "platform/openapi/request_builder.h"
 #include "platform/openapi/scheme_choice.h"
+#include "platform/os/once.h"
 #include "platform/text/ascii/ascii.h"
 #include "platform/text/mask/sanitize.h"
 
@@ -120,7 +121,7 @@ Runtime::Runtime(std::string host, std::string base_path, std::vector<std::strin
 }
 
 std::shared_ptr<const http::Client> Runtime::TransportClient() {
-  std::call_once(client_once_, [this] {
+  client_once_.Call([this] {
     if (!client_) client_ = std::make_shared<http::Client>();
   });
   return client_;

@@ -6,7 +6,6 @@
 #include <any>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/openapi/consumer.h"
 #include "platform/openapi/formats.h"
 #include "platform/openapi/producer.h"
+#include "platform/os/once.h"
 
 namespace wi::platform::openapi {
 
@@ -50,7 +50,7 @@ class Runtime final : public ClientTransport {
   std::map<std::string, std::shared_ptr<const Producer>> producers_;
   Formats formats_;
   bool debug_;
-  std::once_flag client_once_;
+  os::Once client_once_;
   std::shared_ptr<const http::Client> client_;
 };
 

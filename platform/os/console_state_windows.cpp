@@ -3,7 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
+
+#include "platform/os/once.h"
 
 namespace wi::platform::os {
 namespace {
@@ -65,8 +66,8 @@ void ApplyConsoleState(const ConsoleState& state) {
 }
 
 void SaveConsoleStateForExit() {
-  static std::once_flag once;
-  std::call_once(once, [] {
+  static Once once;
+  once.Call([] {
     saved = ReadConsoleState();
     saved_once = true;
     std::atexit(RestoreAtExit);

@@ -96,7 +96,7 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
     ForgetTemporaryFile(temp->path);
     return errors::Fail(NewPathError(op, target, code));
   }
-  return temp->path;
+  return std::move(temp->path);  // a copy could run out of memory with the file made
 }
 
 void SyncFolder(const std::string& file) {

@@ -7,9 +7,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <new>
 
 #include "platform/os/testing/temp_dir.h"
 #include "platform/os/testing/unprivileged.h"
+#include "tests/support/failing_allocations.h"
 
 namespace wi::platform::os {
 namespace {
@@ -97,6 +99,43 @@ TEST(WriteFileAtomic, FailedWriteMidwayLeavesTheOldFileWhole) {
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(ReadAll(path), old_content);
   EXPECT_EQ(FilesIn(dir.path()), 1u);
+}
+
+// Running out of memory anywhere in a save or a first write leaves no
+// temporary file, and the file whole: as it was, or with the new content.
+TEST(WriteFileAtomic, RunningOutOfMemoryAnywhereLeavesNoTemporaryFileAndTheFileWhole) {
+  TempDir dir;
+  const std::string path = dir.Sub("config.json");
+  const std::string old_content(100, 'o');
+  const std::string new_content(5000, 'n');
+  using Write = error (*)(std::string_view, std::string_view, mode_t);
+  for (const Write write : {Write(&WriteFileAtomic), Write(&CreateFileExclusive)}) {
+    const bool exclusive = write == Write(&CreateFileExclusive);
+    bool finished = false;
+    for (long at = 0; !finished; ++at) {
+      ASSERT_LT(at, 1000);
+      if (exclusive) {
+        std::filesystem::remove(path);
+      } else {
+        WriteAll(path, old_content);
+      }
+      tests::support::FailAllocations(at, true);
+      try {
+        finished = write(path, new_content, 0600) == nullptr;
+      } catch (const std::bad_alloc&) {
+      }
+      tests::support::StopFailingAllocations();
+      // Past the rename the file is in place although the call ran out of memory.
+      const bool present = std::filesystem::exists(path);
+      EXPECT_EQ(FilesIn(dir.path()), present ? 1u : 0u) << "allocation " << at;
+      EXPECT_TRUE(present || exclusive) << "allocation " << at;
+      if (present) {
+        const std::string content = ReadAll(path);
+        EXPECT_TRUE(content == new_content || (!finished && content == old_content && !exclusive))
+            << "allocation " << at << ": " << content.size() << " bytes";
+      }
+    }
+  }
 }
 
 TEST(WriteFileAtomic, FollowsASymbolicLink) {

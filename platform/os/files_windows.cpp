@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <random>
 
 #include "platform/os/errno_windows.h"
@@ -66,9 +67,16 @@ void CopyAccess(const std::string& from, HANDLE to) {
   LocalFree(descriptor);
 }
 
+// A temporary file's path, also in the wide form that removes it without
+// allocating.
+struct TempPath {
+  std::string path;
+  std::wstring wide;
+};
+
 // Writes and flushes the bytes to a new, unguessably named file beside the
-// target; on failure nothing is left behind.
-Result<std::string> WriteTemp(const std::string& target, std::string_view bytes, mode_t mode, bool keep_access) {
+// target; on failure, running out of memory included, nothing is left behind.
+Result<TempPath> WriteTemp(const std::string& target, std::string_view bytes, mode_t mode, bool keep_access) {
   static thread_local std::mt19937_64 rng{std::random_device{}()};
   const std::string folder = DirName(target);
   const std::string stem = "." + BaseName(target) + ".tmp-";
@@ -76,8 +84,8 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(rng()));
-    const std::string path = JoinPath({folder, stem + suffix});
-    const std::wstring wide = Widen(path);
+    std::string path = JoinPath({folder, stem + suffix});
+    std::wstring wide = Widen(path);
     // Shared for deletion only: the interrupt handler must be able to remove it by name.
     HANDLE file =
         CreateFileW(wide.c_str(), GENERIC_WRITE | WRITE_DAC, FILE_SHARE_DELETE,
@@ -87,9 +95,16 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
       if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) continue;
       return errors::Fail(NewPathError("create temporary file for", target, ErrnoOf(code)));
     }
-    // A Ctrl-C from here on removes the file rather than leaving it behind.
-    RegisterTemporaryFile(path);
-    if (keep_access) CopyAccess(target, file);
+    try {
+      // A Ctrl-C from here on removes the file rather than leaving it behind.
+      RegisterTemporaryFile(path);
+      if (keep_access) CopyAccess(target, file);
+    } catch (const std::bad_alloc&) {
+      CloseHandle(file);
+      DeleteFileW(wide.c_str());
+      ForgetTemporaryFile(path);
+      throw;
+    }
     std::string op = "write";
     int code = WriteAll(file, bytes);
     if (code == 0 && !FlushFileBuffers(file)) {
@@ -105,7 +120,7 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
       ForgetTemporaryFile(path);
       return errors::Fail(NewPathError(op, target, code));
     }
-    return path;
+    return TempPath{std::move(path), std::move(wide)};
   }
   return errors::Fail(NewPathError("create temporary file for", target, EEXIST));
 }
@@ -161,34 +176,34 @@ error WriteFileAtomic(std::string_view path_view, std::string_view bytes, mode_t
   const DWORD attributes = Attributes(target);
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (IsFolder(attributes)) return NewPathError("open", target, EISDIR);
+  const std::wstring wide_target = Widen(target);
   auto temp = WriteTemp(target, bytes, new_mode, exists);
   if (!temp) return temp.error();
-  const std::wstring wide_temp = Widen(*temp);
-  if (!MoveFileExW(wide_temp.c_str(), Widen(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!MoveFileExW(temp->wide.c_str(), wide_target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const int code = LastErrno();
-    DeleteFileW(wide_temp.c_str());
-    ForgetTemporaryFile(*temp);
+    DeleteFileW(temp->wide.c_str());
+    ForgetTemporaryFile(temp->path);
     return NewPathError("rename", target, code);
   }
-  ForgetTemporaryFile(*temp);
+  ForgetTemporaryFile(temp->path);
   return nullptr;
 }
 
 error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mode_t mode) {
   const std::string target(path_view);
   if (Exists(target)) return NewPathError("create", target, EEXIST);
+  const std::wstring wide_target = Widen(target);
   auto temp = WriteTemp(target, bytes, mode, false);
   if (!temp) return temp.error();
   // A move without the replace flag makes the whole file appear at once and
   // fails when the name is taken.
-  const std::wstring wide_temp = Widen(*temp);
-  if (MoveFileExW(wide_temp.c_str(), Widen(target).c_str(), MOVEFILE_WRITE_THROUGH)) {
-    ForgetTemporaryFile(*temp);
+  if (MoveFileExW(temp->wide.c_str(), wide_target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    ForgetTemporaryFile(temp->path);
     return nullptr;
   }
   const int code = LastErrno();
-  DeleteFileW(wide_temp.c_str());
-  ForgetTemporaryFile(*temp);
+  DeleteFileW(temp->wide.c_str());
+  ForgetTemporaryFile(temp->path);
   return NewPathError("create", target, code);
 }
 

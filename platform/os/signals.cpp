@@ -6,7 +6,8 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
-#include <mutex>
+
+#include "platform/os/once.h"
 
 namespace wi::platform::os {
 namespace {
@@ -56,8 +57,8 @@ void IgnoreWriteSignals() {
 }
 
 bool RegisterTemporaryFile(std::string_view path) {
-  static std::once_flag installed;
-  std::call_once(installed, InstallInterruptHandlers);
+  static Once installed;
+  installed.Call(InstallInterruptHandlers);
   if (path.size() >= PATH_MAX) return false;
   for (Slot& slot : slots) {
     bool expected = false;

@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include <atomic>
-#include <mutex>
 #include <string>
 
+#include "platform/os/once.h"
 #include "platform/os/signals.h"
 #include "platform/os/wide_text_windows.h"
 
@@ -42,13 +42,16 @@ BOOL WINAPI RemoveOnInterrupt(DWORD) {
 void IgnoreWriteSignals() {}
 
 bool RegisterTemporaryFile(std::string_view path) {
-  static std::once_flag installed;
-  std::call_once(installed, [] { SetConsoleCtrlHandler(RemoveOnInterrupt, TRUE); });
+  static Once installed;
+  installed.Call([] { SetConsoleCtrlHandler(RemoveOnInterrupt, TRUE); });
+  // Made before a slot is claimed: running out of memory leaves every slot free.
+  std::wstring wide = Widen(path);
+  std::string utf8(path);
   for (Slot& slot : slots) {
     bool expected = false;
     if (!slot.claimed.compare_exchange_strong(expected, true)) continue;
-    slot.path = Widen(path);
-    slot.utf8 = std::string(path);
+    slot.path = std::move(wide);
+    slot.utf8 = std::move(utf8);
     slot.armed.store(true);
     return true;
   }

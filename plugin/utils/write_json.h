@@ -1,12 +1,15 @@
 #pragma once
 // WriteJSON: a reply's model (or a list of models) as JSON on the UI's output,
 // indented by four blanks, with <, > and & escaped, and no line break after it.
+// The text is written a batch at a time as it is made, never held whole.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "client/operation/payload.h"
+#include "platform/io/batched_output.h"
+#include "platform/io/writer.h"
 #include "platform/json/writer.h"
 #include "sdk/ostrix/terminal/ui.h"
 
@@ -40,16 +43,32 @@ void Encode(platform::json::Writer& writer, const std::vector<T>& values) {
   writer.EndArray();
 }
 
-// Writes the bytes, or traces the encoding failure and writes nothing.
-void Emit(Result<std::string> bytes, sdk::ostrix::terminal::UI& ui);
+// The value's text written to target as it is made; the encoding failure, if any.
+template <class T>
+error EncodeTo(const T& value, platform::io::Writer& target) {
+  platform::io::BatchedOutput output(target);
+  platform::json::Writer writer({.indent = "    ", .escape_html = true}, output);
+  Encode(writer, value);
+  return writer.End();
+}
+
+// A writer that drops what it is given.
+platform::io::Writer& Nowhere();
+
+// Traces the failure to encode a value.
+void TraceFailure(const error& err);
 
 }  // namespace json_detail
 
+// A value that cannot be encoded is traced and nothing of it is written: a
+// first pass that writes nowhere finds that out before the pass that writes.
 template <class T>
 void WriteJSON(const T& value, sdk::ostrix::terminal::UI& ui) {
-  platform::json::Writer writer({.indent = "    ", .escape_html = true});
-  json_detail::Encode(writer, value);
-  json_detail::Emit(std::move(writer).Finish(), ui);
+  if (error err = json_detail::EncodeTo(value, json_detail::Nowhere())) {
+    json_detail::TraceFailure(err);
+    return;
+  }
+  (void)json_detail::EncodeTo(value, ui.Writer());
 }
 
 }  // namespace wi::plugin::utils

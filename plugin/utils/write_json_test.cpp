@@ -29,13 +29,19 @@ TEST(WriteJSONTest, ListOfModelsAndEmptyList) {
             "[\n    {\n        \"consoleURL\": \"a\"\n    },\n    {\n        \"consoleURL\": null\n    }\n]");
 }
 
+// Nothing at all, also when the failure comes after more than a batch of text.
 TEST(WriteJSONTest, EncodingFailureIsTracedAndNothingWritten) {
-  testing::CapturedUI ui;
-  models::WVMInstance instance;
-  instance.Memory = std::numeric_limits<double>::infinity();
-  WriteJSON(instance, ui.ui());
-  EXPECT_EQ(ui.Out(), "");
-  EXPECT_TRUE(ui.Trace().starts_with("Unable to unmarshal JSON response:\n ")) << ui.Trace();
+  models::WVMInstance failing;
+  failing.Memory = std::numeric_limits<double>::infinity();
+  models::WVMInstance large;
+  large.ServerName = std::string(100000, 'n');
+  for (const std::vector<models::WVMInstance>& list :
+       {std::vector<models::WVMInstance>{failing}, std::vector<models::WVMInstance>{large, large, failing}}) {
+    testing::CapturedUI ui;
+    WriteJSON(list, ui.ui());
+    EXPECT_EQ(ui.Out(), "") << list.size();
+    EXPECT_TRUE(ui.Trace().starts_with("Unable to unmarshal JSON response:\n ")) << ui.Trace();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sdk/plugin/plugin_config.h"
 
 #include "platform/os/exit.h"
+#include "platform/os/once.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/configuration/disk_persistor.h"
 #include "sdk/ostrix/configuration/key_map.h"
@@ -63,7 +64,7 @@ pluginConfig::pluginConfig(std::shared_ptr<configuration::Persistor> file, LoadF
     : persistor(std::move(file)), onLoadFailure_(onLoadFailure ? std::move(onLoadFailure) : StopOnLoadFailure) {}
 
 void pluginConfig::init() {
-  std::call_once(initOnce, [this] {
+  initOnce.Call([this] {
     if (error err = persistor->Load(data)) onLoadFailure_(err);
   });
 }

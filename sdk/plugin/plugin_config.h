@@ -17,6 +17,7 @@
 
 #include "platform/errors/error.h"
 #include "platform/json/value.h"
+#include "platform/os/once.h"
 #include "sdk/ostrix/configuration/persistor.h"
 
 namespace wi::sdk::plugin {
@@ -102,7 +103,7 @@ class pluginConfig final : public PluginConfig {
   void init();
   error save();
 
-  std::once_flag initOnce;
+  platform::os::Once initOnce;
   std::shared_mutex lock;
   pd data;
   std::shared_ptr<ostrix::configuration::Persistor> persistor;

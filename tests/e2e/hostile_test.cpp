@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 
@@ -80,10 +81,7 @@ TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
   // About half a megabyte of gzip inflating to 512 MiB.
   Serve(RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
                      support::GzipCompress("{\"wvmInstances\":[],\"pad\":\"" + std::string(512u << 20, ' '))));
-  support::RunSpec spec;
-  spec.program = support::BuiltExecutable();
-  spec.args = {"instances"};
-  for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+  support::RunSpec spec = harness_.Spec({"instances"});
 #ifndef __SANITIZE_ADDRESS__
   // AddressSanitizer reserves far more address space than any limit allows.
   spec.memory_limit = 2ull << 30;
@@ -92,6 +90,28 @@ TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
   EXPECT_EQ(r.signal, 0) << r.err;
   EXPECT_EQ(r.exit_code, 1) << r.err;
   EXPECT_NE(r.out.find("http: reply body larger than 64 MiB"), std::string::npos) << r.out.substr(0, 300);
+}
+
+// A reply without a length grows its buffer as it arrives, inside curl's
+// callback: running out of address space there, or anywhere after, ends in
+// the failure flow whatever the limit.
+TEST_F(RawServiceTest, ReplyWithoutALengthTooLargeForTheAddressSpaceFails) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit allows";
+#else
+  Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" +
+        std::string(R"({"wvmInstances":[],"pad":")") + std::string(60u << 20, ' ') + "\"}");
+  for (const unsigned long long limit_mib : {64, 96, 128, 160}) {
+    support::RunSpec spec = harness_.Spec({"instances"});
+    spec.memory_limit = limit_mib << 20;
+    const RunResult r = support::RunProgram(spec);
+    std::cout << "[limit] " << limit_mib << " MiB: status " << r.exit_code << ", " << r.out.substr(0, 200) << "\n";
+    EXPECT_EQ(r.signal, 0) << limit_mib << " MiB: " << r.err.substr(0, 300);
+    if (r.exit_code == 0) continue;
+    EXPECT_EQ(r.exit_code, 1) << limit_mib << " MiB: " << r.err.substr(0, 300);
+    EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << limit_mib << " MiB: " << r.out.substr(0, 300);
+  }
+#endif
 }
 
 // The peak memory (KiB) of `instances --json` when the list reply is `body`

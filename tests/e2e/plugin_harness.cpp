@@ -64,12 +64,16 @@ PluginHarness::PluginHarness() {
 
 void PluginHarness::WriteHostConfig(const std::string& json) { folder_.Write("config/config.json", json); }
 
-support::RunResult PluginHarness::Run(const std::vector<std::string>& args) const {
+support::RunSpec PluginHarness::Spec(const std::vector<std::string>& args) const {
   support::RunSpec spec;
   spec.program = support::BuiltExecutable();
   spec.args = args;
   for (const auto& [name, value] : env_) spec.env.push_back(name + "=" + value);
-  return support::RunProgram(spec);
+  return spec;
+}
+
+support::RunResult PluginHarness::Run(const std::vector<std::string>& args) const {
+  return support::RunProgram(Spec(args));
 }
 
 void PluginHarness::RouteTenant() {

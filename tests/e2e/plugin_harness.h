@@ -39,7 +39,9 @@ class PluginHarness {
   // HTTPS_PROXY, WCLOUD_TOKEN, WCLOUD_TENANT, WCLOUD_REGION and RUZIRUZIDARE_CLI.
   std::map<std::string, std::string>& Env() { return env_; }
 
-  // Runs the plug-in with the arguments after the program name.
+  // A run of the plug-in with the arguments after the program name, in the environment of Env().
+  support::RunSpec Spec(const std::vector<std::string>& args) const;
+  // Runs Spec(args).
   support::RunResult Run(const std::vector<std::string>& args) const;
 
   // Registers the tenant read that finds the cloud instance "ci-1" in the test region.

@@ -175,10 +175,7 @@ TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
       if (gzip && shape.args[0] != "keys") continue;
       const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
       Serve(shape.body(kSize), gzip);
-      support::RunSpec spec;
-      spec.program = support::BuiltExecutable();
-      spec.args = shape.args;
-      for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+      support::RunSpec spec = harness_.Spec(shape.args);
       spec.time_limit = std::chrono::minutes(5);
 #ifndef __SANITIZE_ADDRESS__
       // AddressSanitizer reserves far more address space than any limit allows.

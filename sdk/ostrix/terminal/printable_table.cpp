@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/io/batched_output.h"
 #include "platform/text/width/width.h"
 #include "sdk/ostrix/terminal/color.h"
 #include "sdk/ostrix/terminal/shown_text.h"
@@ -70,26 +71,21 @@ void PrintableTable::Print() {
   for (const auto& row : rows) GrowWidths(row);
   GrowWidths(headers);
 
-  constexpr std::size_t kBatch = 64 * 1024;
-  std::string output;
-  const auto flush = [&] {
-    if (!output.empty()) (void)writer->Write(output);  // write errors are ignored
-    output.clear();
-  };
+  platform::io::BatchedOutput output(*writer);
+  std::string& text = output.Pending();
   if (!headerPrinted) {
-    for (std::size_t i = 0; i < headers.size(); ++i) output += CellText(HeaderColor(headers[i]), i);
-    output += '\n';
+    for (std::size_t i = 0; i < headers.size(); ++i) text += CellText(HeaderColor(headers[i]), i);
+    text += '\n';
     headerPrinted = true;
   }
   for (auto& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i)
-      output += CellText(i == 0 ? TableContentHeaderColor(row[i]) : row[i], i);
-    output += '\n';
+    for (std::size_t i = 0; i < row.size(); ++i) text += CellText(i == 0 ? TableContentHeaderColor(row[i]) : row[i], i);
+    text += '\n';
     std::vector<std::string>().swap(row);  // a written row's cells are no longer needed
-    if (output.size() >= kBatch) flush();
+    output.Batch();
   }
   rows.clear();
-  flush();
+  output.Flush();
 }
 
 std::unique_ptr<Table> NewTable(platform::io::Writer& writer, std::vector<std::string> headers) {

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/errors/error.h"
+#include "platform/os/once.h"
 #include "sdk/ostrix/configuration/key_map.h"
 #include "sdk/ostrix/configuration/persistor.h"
 
@@ -69,7 +70,7 @@ class RecordGuard {
 
  private:
   void init() {
-    std::call_once(initOnce, [this] {
+    initOnce.Call([this] {
       error err = persistor->Load(data);
       if (err) {
         loadFailed = true;
@@ -97,7 +98,7 @@ class RecordGuard {
 
   Data data;
   std::shared_ptr<Persistor> persistor;
-  std::once_flag initOnce;
+  platform::os::Once initOnce;
   std::shared_mutex lock;
   ErrorCallback onError;
   bool loadFailed = false;
