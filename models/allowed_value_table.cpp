@@ -29,7 +29,7 @@ error AllowedValueTable::Build() const {
         failure_ = platform::errors::New("allowed values " + std::string(literal_) + ": not a list of strings");
         return;
       }
-      values.push_back(item.Text());
+      values.emplace_back(item.Text());
     }
     values_ = std::move(values);
   });

@@ -78,12 +78,33 @@ struct IsOptionalVector : std::false_type {};
 template <class T>
 struct IsOptionalVector<std::optional<std::vector<T>>> : std::true_type {};
 
-// What a reply read builds of a list: each item as its type reads it.
+// Whether a reader that takes null or values of kind fails on other.
+inline bool RefusesBut(platform::json::Value::Kind kind, platform::json::Value::Kind other) {
+  return other != kind && other != platform::json::Value::Kind::Null;
+}
+
+// What a reply read builds of a scalar of kind K: only the kind of anything else.
+template <platform::json::Value::Kind K>
+class KindOf final : public platform::json::Selection {
+ public:
+  const Selection* Member(std::string_view) const override { return nullptr; }
+  const Selection* Item() const override { return nullptr; }
+  bool Refuses(platform::json::Value::Kind other) const override { return RefusesBut(K, other); }
+  static const KindOf& Instance() {
+    static const KindOf instance;
+    return instance;
+  }
+};
+
+// Of a list: each item as its type reads it.
 template <class T>
 class EachItem final : public platform::json::Selection {
  public:
   const Selection* Member(std::string_view) const override { return nullptr; }
   const Selection* Item() const override { return &Codec<T>::ReadSelection(); }
+  bool Refuses(platform::json::Value::Kind other) const override {
+    return RefusesBut(platform::json::Value::Kind::Array, other);
+  }
 };
 
 // Of a map model: every member, as the entry type reads it.
@@ -92,6 +113,9 @@ class EachMember final : public platform::json::Selection {
  public:
   const Selection* Member(std::string_view) const override { return &Codec<T>::ReadSelection(); }
   const Selection* Item() const override { return nullptr; }
+  bool Refuses(platform::json::Value::Kind other) const override {
+    return RefusesBut(platform::json::Value::Kind::Object, other);
+  }
 };
 
 // Of a model: the members that name a field.
@@ -103,14 +127,31 @@ class KnownMembers final : public platform::json::Selection {
     return field == nullptr ? nullptr : &field->read_selection();
   }
   const Selection* Item() const override { return nullptr; }
+  bool Refuses(platform::json::Value::Kind other) const override {
+    return RefusesBut(platform::json::Value::Kind::Object, other);
+  }
 };
+
+// Reads in into out as Codec<T> does; where in may be changed and the codec
+// can take its parts, they are moved out or freed as they are read, so a
+// parsed reply and the models read from it are not both held whole.
+template <class T, class In>
+error ReadOrTake(T& out, In& in, ReadContext& ctx) {
+  if constexpr (!std::is_const_v<In> && requires { Codec<T>::Take(out, in, ctx); }) {
+    return Codec<T>::Take(out, in, ctx);
+  } else {
+    return Codec<T>::Read(out, in, ctx);
+  }
+}
 
 }  // namespace detail
 
 template <>
 struct Codec<std::string> {
   // Only its kind is needed of a container where this value belongs (for the type error).
-  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
+  static const platform::json::Selection& ReadSelection() {
+    return detail::KindOf<platform::json::Value::Kind::String>::Instance();
+  }
   static std::string GoType() { return "string"; }
   static error Read(std::string& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
@@ -130,7 +171,9 @@ struct Codec<std::string> {
 
 template <>
 struct Codec<double> {
-  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
+  static const platform::json::Selection& ReadSelection() {
+    return detail::KindOf<platform::json::Value::Kind::Number>::Instance();
+  }
   static std::string GoType() { return "float64"; }
   static error Read(double& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
@@ -149,7 +192,9 @@ struct Codec<double> {
 
 template <>
 struct Codec<bool> {
-  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
+  static const platform::json::Selection& ReadSelection() {
+    return detail::KindOf<platform::json::Value::Kind::Bool>::Instance();
+  }
   static std::string GoType() { return "bool"; }
   static error Read(bool& out, const platform::json::Value& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
@@ -166,7 +211,10 @@ struct Codec<bool> {
 
 template <>
 struct Codec<DateTimeValue> {
-  static const platform::json::Selection& ReadSelection() { return platform::json::KindOnly(); }
+  // (A null fails too, but a list of optional date-times takes it.)
+  static const platform::json::Selection& ReadSelection() {
+    return detail::KindOf<platform::json::Value::Kind::String>::Instance();
+  }
   static std::string GoType() { return "strfmt.DateTime"; }
   // A JSON null fails: a date-time held by value is never absent.
   static error Read(DateTimeValue& out, const platform::json::Value& in, ReadContext& ctx) {
@@ -199,6 +247,12 @@ struct Codec<FreeValue<Tag>> {
     out.value = std::move(*converted);
     return nullptr;
   }
+  // As Read, moving the value instead of copying it.
+  static error Take(FreeValue<Tag>& out, platform::json::Value& in, ReadContext& ctx) {
+    if (ctx.numbers_as_doubles) return Read(out, in, ctx);
+    out.value = std::move(in);
+    return nullptr;
+  }
   static void Write(const FreeValue<Tag>& v, platform::json::Writer& w) { w.Write(v.value); }
   static bool IsEmpty(const FreeValue<Tag>& v) { return v.value.IsNull(); }
   static bool IsAbsent(const FreeValue<Tag>& v) { return v.value.IsNull(); }
@@ -211,12 +265,19 @@ struct Codec<std::optional<T>> {
   static const platform::json::Selection& ReadSelection() { return Codec<T>::ReadSelection(); }
   static std::string GoType() { return "*" + Codec<T>::GoType(); }
   static error Read(std::optional<T>& out, const platform::json::Value& in, ReadContext& ctx) {
+    return ReadFrom(out, in, ctx);
+  }
+  static error Take(std::optional<T>& out, platform::json::Value& in, ReadContext& ctx) {
+    return ReadFrom(out, in, ctx);
+  }
+  template <class In>
+  static error ReadFrom(std::optional<T>& out, In& in, ReadContext& ctx) {
     if (in.IsNull()) {
       out.reset();
       return nullptr;
     }
     if (!out) out.emplace();  // a repeated key reads into the value already there
-    return Codec<T>::Read(*out, in, ctx);
+    return detail::ReadOrTake(*out, in, ctx);
   }
   static void Write(const std::optional<T>& v, platform::json::Writer& w) {
     if (v) {
@@ -255,14 +316,22 @@ struct Codec<std::vector<T>> {
   }
   static std::string GoType() { return "[]" + Codec<T>::GoType(); }
   static error Read(std::vector<T>& out, const platform::json::Value& in, ReadContext& ctx) {
+    return ReadFrom(out, in, ctx);
+  }
+  // As Read, freeing each item of in once it is read.
+  static error Take(std::vector<T>& out, platform::json::Value& in, ReadContext& ctx) { return ReadFrom(out, in, ctx); }
+  template <class In>
+  static error ReadFrom(std::vector<T>& out, In& in, ReadContext& ctx) {
     if (in.IsNull()) {
       out.clear();
       return nullptr;
     }
     if (in.kind() != platform::json::Value::Kind::Array) return ctx.TypeError(detail::KindName(in), GoType());
-    out.resize(in.Items().size());
+    auto& items = in.Items();
+    out.resize(items.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
-      if (error err = Codec<T>::Read(out[i], in.Items()[i], ctx)) return err;
+      if (error err = detail::ReadOrTake(out[i], items[i], ctx)) return err;
+      if constexpr (!std::is_const_v<In>) items[i] = platform::json::Value();
     }
     return nullptr;
   }
@@ -312,11 +381,18 @@ struct Codec<std::map<std::string, T>> {
   }
   static std::string GoType() { return "map[string]" + Codec<T>::GoType(); }
   static error Read(std::map<std::string, T>& out, const platform::json::Value& in, ReadContext& ctx) {
+    return ReadFrom(out, in, ctx);
+  }
+  static error Take(std::map<std::string, T>& out, platform::json::Value& in, ReadContext& ctx) {
+    return ReadFrom(out, in, ctx);
+  }
+  template <class In>
+  static error ReadFrom(std::map<std::string, T>& out, In& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
     if (in.kind() != platform::json::Value::Kind::Object) return ctx.TypeError(detail::KindName(in), GoType());
-    for (const auto& [name, value] : in.Members()) {
+    for (auto& [name, value] : in.Members()) {
       T fresh{};
-      if (error err = Codec<T>::Read(fresh, value, ctx)) return err;
+      if (error err = detail::ReadOrTake(fresh, value, ctx)) return err;
       out.insert_or_assign(name, std::move(fresh));
     }
     return nullptr;
@@ -373,15 +449,24 @@ struct Codec<M> {
 
   // Members are taken in input order, each matched to a field by its key,
   // exactly or else without regard to case, so the last occurrence wins.
-  static error Read(M& out, const platform::json::Value& in, ReadContext& ctx) {
+  static error Read(M& out, const platform::json::Value& in, ReadContext& ctx) { return ReadFrom(out, in, ctx); }
+  // As Read, taking what the fields read out of in.
+  static error Take(M& out, platform::json::Value& in, ReadContext& ctx) { return ReadFrom(out, in, ctx); }
+  template <class In>
+  static error ReadFrom(M& out, In& in, ReadContext& ctx) {
     if (in.IsNull()) return nullptr;
     if (in.kind() != platform::json::Value::Kind::Object) return ctx.TypeError(detail::KindName(in), GoType());
     ctx.structs.push_back(Table().name);
-    for (const auto& [key, value] : in.Members()) {
+    for (auto& [key, value] : in.Members()) {
       const FieldDef<M>* field = FieldFor(key);
       if (field == nullptr) continue;
       ctx.path.push_back(field->key);
-      error err = field->read(out, value, ctx);
+      error err;
+      if constexpr (std::is_const_v<In>) {
+        err = field->read(out, value, ctx);
+      } else {
+        err = field->take(out, value, ctx);
+      }
       ctx.path.pop_back();
       if (err) return err;
     }
@@ -452,6 +537,7 @@ struct FieldOps {
   static_assert(R != Rule::O || !IsOptional<T>::value, "rule O holds a plain value");
 
   static error Read(M& m, const platform::json::Value& in, ReadContext& ctx) { return C::Read(m.*Member, in, ctx); }
+  static error Take(M& m, platform::json::Value& in, ReadContext& ctx) { return ReadOrTake(m.*Member, in, ctx); }
   static const platform::json::Selection& ReadSelection() { return C::ReadSelection(); }
   static void Write(const M& m, platform::json::Writer& w) { C::Write(m.*Member, w); }
   static bool Omit(const M& m) { return (R == Rule::O || R == Rule::OStar) && C::IsEmpty(m.*Member); }
@@ -487,6 +573,7 @@ FieldDef<typename detail::MemberTraits<decltype(Member)>::Class> Field(std::stri
   f.key = key;
   f.rule = R;
   f.read = &Ops::Read;
+  f.take = &Ops::Take;
   f.read_selection = &Ops::ReadSelection;
   f.write = &Ops::Write;
   f.omit = &Ops::Omit;

@@ -37,6 +37,14 @@ error ReadJSON(T& out, const platform::json::Value& in, bool numbers_as_doubles 
   return Codec<T>::Read(out, in, ctx);
 }
 
+// As ReadJSON, taking the parts of in it reads (what is left of in is of no
+// further use), so that in and out are not both held whole.
+template <class T>
+error TakeJSON(T& out, platform::json::Value& in) {
+  ReadContext ctx;
+  return detail::ReadOrTake(out, in, ctx);
+}
+
 // A fresh value read from in.
 template <class T>
 Result<T> ReadNew(const platform::json::Value& in) {

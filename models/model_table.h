@@ -53,6 +53,8 @@ struct FieldDef {
   bool index_items = false;       // list items checked against `allowed`, named key.<index>
 
   error (*read)(M&, const platform::json::Value&, ReadContext&) = nullptr;
+  // As read, taking (moving out or freeing) the parts of the value it reads.
+  error (*take)(M&, platform::json::Value&, ReadContext&) = nullptr;
   // What of a text this field reads (the rest is checked, not built).
   const platform::json::Selection& (*read_selection)() = nullptr;
   void (*write)(const M&, platform::json::Writer&) = nullptr;

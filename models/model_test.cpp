@@ -8,6 +8,7 @@
 #include "models/allowed_values.h"
 #include "models/error.h"
 #include "models/ssh_key.h"
+#include "models/ssh_keys.h"
 #include "models/tenant.h"
 #include "models/tenant_update.h"
 #include "models/test_texts.h"
@@ -149,6 +150,55 @@ TEST(ReadTest, BadInputFailsTheWholeReadWithAClearError) {
       {R"({"memory":4)", "unexpected end of JSON input"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadFailure<WVMInstance>(c.text), c.error) << c.text;
+}
+
+// As a reply is read: only what the model reads is built, no list item after
+// one of the wrong kind, and the parsed value is taken apart as it is read.
+template <class M>
+std::string ReplyReadFailure(std::string_view text) {
+  auto selected = json::ParseSelected(text, json::ParseMode::FirstValue, Codec<M>::ReadSelection());
+  if (!selected) return selected.error()->Error();
+  M m{};
+  const error err = TakeJSON(m, selected->value);
+  return err ? err->Error() : "no error";
+}
+
+// Lists whose items are of the wrong kind fail on the reply path exactly as
+// a read of the whole value does: the first failing item names the field, a
+// syntax error anywhere comes first, and null items read as before.
+TEST(ReadTest, ReplyPathFailsOnWrongKindItemsAsAWholeReadDoes) {
+  const std::string wvm_cases[] = {
+      R"({"networkIDs":[[],[],[]]})",
+      R"({"networkIDs":["a",null,{},"b",[]]})",
+      R"({"networkIDs":["a",5,[1,}]})",
+      R"({"networkIDs":[[],"b"],"memory":"4"})",
+      R"({"memory":"4","networkIDs":[[],"b"]})",
+      R"({"networkIDs":[[]],"networkIDs":["a"]})",
+      R"({"networkIDs":["a","b"],"addresses":[{"version":4},[],{"version":"4"}]})",
+      R"({"addresses":[{"version":"4"},[]]})",
+      R"({"networkIDs":[[],"b",1e400]})",
+      R"({"volumeIDs":[null,"a"],"networkIDs":["x"]})",
+  };
+  for (const std::string& text : wvm_cases) {
+    EXPECT_EQ(ReplyReadFailure<WVMInstance>(text), ReadFailure<WVMInstance>(text)) << text;
+  }
+  const std::string key_cases[] = {
+      R"({"sshKeys":[[],[],[]]})",
+      R"({"sshKeys":[{},null,"k",{}]})",
+      R"({"sshKeys":[{"name":1},[]]})",
+      R"({"sshKeys":[[],{"name":"a"},tru]})",
+      R"({"sshKeys":[{},{"creationDate":null},{}]})",
+  };
+  for (const std::string& text : key_cases) {
+    EXPECT_EQ(ReplyReadFailure<SSHKeys>(text), ReadFailure<SSHKeys>(text)) << text;
+  }
+  EXPECT_EQ(ReplyReadFailure<SSHKeys>(R"({"sshKeys":[{},[],{}]})"),
+            "json: cannot unmarshal array into Go struct field SSHKeys.sshKeys of type models.SSHKey");
+  // What is built of such a list ends at its first item of the wrong kind.
+  const auto selected = json::ParseSelected(R"({"networkIDs":["a",[],"b",{}],"name":"n"})", json::ParseMode::Whole,
+                                            Codec<WVMInstance>::ReadSelection());
+  ASSERT_TRUE(selected.has_value());
+  EXPECT_EQ(json::Marshal(selected->value).value(), R"({"networkIDs":["a",[]]})");
 }
 
 TEST(ReadTest, DeeplyNestedReplyFailsWithoutOverflow) {

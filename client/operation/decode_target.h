@@ -18,6 +18,13 @@ class PayloadTarget final : public platform::openapi::DecodeTarget {
   error FromJSON(const platform::json::Value& value) override {
     return PayloadTraits<PayloadT>::Decode(value, payload_);
   }
+  error TakeJSON(platform::json::Value& value) override {
+    if constexpr (requires { PayloadTraits<PayloadT>::Take(value, payload_); }) {
+      return PayloadTraits<PayloadT>::Take(value, payload_);
+    } else {
+      return FromJSON(value);
+    }
+  }
   const platform::json::Selection& ReadSelection() const override { return PayloadTraits<PayloadT>::ReadSelection(); }
   std::string KindName() const override { return "the payload of " + record_name_; }
 

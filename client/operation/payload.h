@@ -8,12 +8,14 @@
 //   static void MakeEmpty(Held&);                     // the empty payload before decoding
 //   static const json::Selection& ReadSelection();    // what of the body Decode reads
 //   static error Decode(const json::Value&, Held&);   // fills it from the body's value
+//   static error Take(json::Value&, Held&);           // (optional) as Decode, consuming the value
 //   static std::string Format(const Held&);           // the %+v form in reply texts
 //   static void WriteJSON(json::Writer&, const T&);   // a request body's JSON form
 
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "models/free_value.h"
 #include "models/model.h"
@@ -31,6 +33,7 @@ struct PayloadTraits {
   static void MakeEmpty(Held& held) { held.emplace(); }
   static const platform::json::Selection& ReadSelection() { return models::Codec<T>::ReadSelection(); }
   static error Decode(const platform::json::Value& value, Held& held) { return models::ReadJSON(*held, value); }
+  static error Take(platform::json::Value& value, Held& held) { return models::TakeJSON(*held, value); }
   static std::string Format(const Held& held) { return models::PrintModel(held ? &*held : nullptr); }
   static void WriteJSON(platform::json::Writer& writer, const T& value) { models::WriteJSON(value, writer); }
 };
@@ -43,6 +46,7 @@ struct PayloadTraits<models::FreeValue<Tag>> {
   static void MakeEmpty(Held& held) { held = Held{}; }
   static const platform::json::Selection& ReadSelection() { return platform::json::Everything(); }
   static error Decode(const platform::json::Value& value, Held& held) { return models::ReadJSON(held, value); }
+  static error Take(platform::json::Value& value, Held& held) { return models::TakeJSON(held, value); }
   static std::string Format(const Held& held) { return models::PrintValue(held); }
   static void WriteJSON(platform::json::Writer& writer, const Held& value) { models::WriteJSON(value, writer); }
 };
@@ -55,10 +59,19 @@ struct PayloadTraits<std::map<std::string, T>> {
   using Held = std::optional<Map>;
   static void MakeEmpty(Held& held) { held.reset(); }
   static const platform::json::Selection& ReadSelection() { return models::Codec<Map>::ReadSelection(); }
-  static error Decode(const platform::json::Value& value, Held& held) {
+  static error Decode(const platform::json::Value& value, Held& held) { return Fill(value, held); }
+  static error Take(platform::json::Value& value, Held& held) { return Fill(value, held); }
+  template <class In>
+  static error Fill(In& value, Held& held) {
     if (value.IsNull()) return nullptr;
     Map map;
-    if (error err = models::ReadJSON(map, value)) return err;
+    error err;
+    if constexpr (std::is_const_v<In>) {
+      err = models::ReadJSON(map, value);
+    } else {
+      err = models::TakeJSON(map, value);
+    }
+    if (err) return err;
     held = std::move(map);
     return nullptr;
   }

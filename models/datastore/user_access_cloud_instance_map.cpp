@@ -47,7 +47,7 @@ error InitUserAccessRoles() {
         table.values.clear();
         return;
       }
-      table.values.push_back(item.Text());
+      table.values.emplace_back(item.Text());
     }
   });
   return table.failure;

@@ -15,7 +15,7 @@ std::vector<std::string> StringsParsed(std::string_view text) {
   if (!parsed || parsed->kind() != Value::Kind::Array) return values;
   for (const Value& item : parsed->Items()) {
     EXPECT_EQ(item.kind(), Value::Kind::String) << text;
-    values.push_back(item.Text());
+    values.emplace_back(item.Text());
   }
   return values;
 }

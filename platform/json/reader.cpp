@@ -491,6 +491,8 @@ void Parser::Add(Value v) {
   } else if (Frame& top = frames_.back(); top.object) {
     members_.emplace_back(std::move(top.key), std::move(v));
   } else {
+    // After an item its reader refuses, the others are only checked.
+    if (top.build_child != nullptr && !v.IsNull() && top.build_child->Refuses(v.kind())) top.build_child = nullptr;
     items_.push_back(std::move(v));
   }
 }

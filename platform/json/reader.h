@@ -37,6 +37,11 @@ class Selection {
   virtual const Selection* Member(std::string_view key) const = 0;
   // The selection for each item of an array; null: items skipped.
   virtual const Selection* Item() const = 0;
+  // Whether the reader of what this selects fails on a value of this kind
+  // (never on null), so that only the kind is needed. An array stops building
+  // its items after the first one its item selection refuses: its reader
+  // fails there and reads no further item, and every item is still checked.
+  virtual bool Refuses(Value::Kind) const { return false; }
 };
 
 // Builds everything.

@@ -238,9 +238,8 @@ TEST(ParseTest, StringsAndContainersTakeExactlyTheirSize) {
   const std::string long_text(1 << 20, 'x');
   const auto v = Parse("{\"s\": \"" + long_text + "\\n\\u00e9\", \"a\": [1, 2, 3, [], {\"k\": 4}]}");
   ASSERT_TRUE(v.has_value()) << v.error()->Error();
-  const std::string& s = v->Find("s")->Text();
+  const std::string_view s = v->Find("s")->Text();
   EXPECT_EQ(s, long_text + "\n\u00e9");
-  EXPECT_EQ(s.capacity(), s.size());
   const Value& a = *v->Find("a");
   EXPECT_EQ(a.Items().size(), 5u);
   EXPECT_EQ(a.Items().capacity(), 5u);
@@ -368,6 +367,55 @@ TEST(ParseSelectedTest, FailsWhereParseFails) {
     ASSERT_FALSE(selected.has_value()) << text;
     EXPECT_EQ(selected.error()->Error(), whole.error()->Error()) << text;
   }
+}
+
+// Items read as texts: anything else but null is refused.
+class TextItems final : public Selection {
+ public:
+  const Selection* Member(std::string_view) const override { return nullptr; }
+  const Selection* Item() const override { return &text_; }
+
+ private:
+  class Text final : public Selection {
+   public:
+    const Selection* Member(std::string_view) const override { return nullptr; }
+    const Selection* Item() const override { return nullptr; }
+    bool Refuses(Value::Kind kind) const override { return kind != Value::Kind::String && kind != Value::Kind::Null; }
+  } text_;
+};
+
+// After the first item its reader refuses, an array builds no more items, yet
+// reads every one to its end: a later syntax error, a later number beyond the
+// double range, are found as before.
+TEST(ParseSelectedTest, StopsBuildingItemsAfterARefusedOne) {
+  const TextItems selection;
+  const struct {
+    std::string text;
+    std::string built;  // empty: fails as Parse does
+  } cases[] = {
+      {R"(["a",null,"b"])", R"(["a",null,"b"])"},
+      {R"(["a",[],"b",[],{}])", R"(["a",[]])"},
+      {R"([{"k":"v"},"b"])", R"([{}])"},
+      {R"([1,"b",[1e400]])", R"([1])"},
+      {R"([[],[],[],[1,}])", ""},
+      {R"([[],"a",tru])", ""},
+      {"[[]," + std::string(kMaxNesting, '[') + std::string(kMaxNesting, ']') + "]", ""},
+  };
+  for (const auto& c : cases) {
+    const auto whole = Parse(c.text);
+    const auto selected = ParseSelected(c.text, ParseMode::Whole, selection);
+    if (c.built.empty()) {
+      ASSERT_FALSE(whole.has_value()) << c.text;
+      ASSERT_FALSE(selected.has_value()) << c.text;
+      EXPECT_EQ(selected.error()->Error(), whole.error()->Error()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(selected.has_value()) << c.text << ": " << selected.error()->Error();
+    EXPECT_EQ(Marshal(selected->value).value(), c.built) << c.text;
+  }
+  const auto beyond = ParseSelected(R"([[],"a",[1e400]])", ParseMode::Whole, selection);
+  ASSERT_TRUE(beyond.has_value());
+  EXPECT_TRUE(beyond->holds_number_beyond_double_range);
 }
 
 // ASCII text as UTF-16, little- or big-endian, without a byte order mark.

@@ -1,6 +1,7 @@
 #include "platform/json/value.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/json/reader.h"
 #include "platform/json/writer.h"
@@ -8,29 +9,52 @@
 namespace wi::platform::json {
 namespace {
 
-// Moves the children of v onto pending, so v can be destroyed without recursion.
-void TakeChildren(Value& v, std::vector<Value>& pending) {
-  for (auto& item : v.Items()) pending.push_back(std::move(item));
-  v.Items().clear();
-  for (auto& member : v.Members()) pending.push_back(std::move(member.second));
-  v.Members().clear();
+using ItemList = std::vector<Value>;
+using MemberList = std::vector<Value::Member>;
+
+bool IsText(Value::Kind kind) { return kind == Value::Kind::Number || kind == Value::Kind::String; }
+
+// Whether destroying v would destroy further values (so it must wait on the
+// explicit stack instead of recursing).
+bool HoldsChildren(const Value& v) {
+  return (v.kind() == Value::Kind::Array && !v.Items().empty()) ||
+         (v.kind() == Value::Kind::Object && !v.Members().empty());
 }
 
 }  // namespace
+
+void* Value::Payload() const {
+  void* p = nullptr;
+  std::memcpy(&p, bytes_ + sizeof(void*), sizeof p);
+  return p;
+}
+
+void Value::SetPayload(void* p) { std::memcpy(bytes_ + sizeof(void*), &p, sizeof p); }
+
+void Value::SetText(Kind kind, std::string&& text) {
+  bytes_[0] = static_cast<unsigned char>(kind);
+  if (text.size() <= kInlineText) {
+    bytes_[1] = static_cast<unsigned char>(text.size());
+    std::memcpy(bytes_ + 2, text.data(), text.size());
+    return;
+  }
+  // A long text keeps the buffer it was read into.
+  bytes_[1] = kOnHeap;
+  SetPayload(new std::string(std::move(text)));
+}
 
 Value Value::Null() { return Value(); }
 
 Value Value::Bool(bool b) {
   Value v;
-  v.kind_ = Kind::Bool;
-  v.bool_ = b;
+  v.bytes_[0] = static_cast<unsigned char>(Kind::Bool);
+  v.bytes_[1] = b ? 1 : 0;
   return v;
 }
 
 Value Value::NumberText(std::string text) {
   Value v;
-  v.kind_ = Kind::Number;
-  v.text_ = std::move(text);
+  v.SetText(Kind::Number, std::move(text));
   return v;
 }
 
@@ -38,23 +62,88 @@ Value Value::Number(double d) { return NumberText(FormatNumber(d)); }
 
 Value Value::String(std::string s) {
   Value v;
-  v.kind_ = Kind::String;
-  v.text_ = std::move(s);
+  v.SetText(Kind::String, std::move(s));
   return v;
 }
 
 Value Value::Array(std::vector<Value> items) {
   Value v;
-  v.kind_ = Kind::Array;
-  v.items_ = std::move(items);
+  v.bytes_[0] = static_cast<unsigned char>(Kind::Array);
+  if (!items.empty()) v.SetPayload(new ItemList(std::move(items)));
   return v;
 }
 
 Value Value::Object(std::vector<Member> members) {
   Value v;
-  v.kind_ = Kind::Object;
-  v.members_ = std::move(members);
+  v.bytes_[0] = static_cast<unsigned char>(Kind::Object);
+  if (!members.empty()) v.SetPayload(new MemberList(std::move(members)));
   return v;
+}
+
+std::string_view Value::Text() const {
+  if (!IsText(kind())) return {};
+  if (bytes_[1] == kOnHeap) return *static_cast<const std::string*>(Payload());
+  return {reinterpret_cast<const char*>(bytes_ + 2), bytes_[1]};
+}
+
+const std::vector<Value>& Value::Items() const {
+  static const ItemList kNone;
+  if (kind() != Kind::Array || Payload() == nullptr) return kNone;
+  return *static_cast<const ItemList*>(Payload());
+}
+
+std::vector<Value>& Value::Items() {
+  if (kind() != Kind::Array) {
+    // Not an array: nothing of this value is changed through it.
+    thread_local ItemList scratch;
+    scratch.clear();
+    return scratch;
+  }
+  if (Payload() == nullptr) SetPayload(new ItemList());
+  return *static_cast<ItemList*>(Payload());
+}
+
+const std::vector<Value::Member>& Value::Members() const {
+  static const MemberList kNone;
+  if (kind() != Kind::Object || Payload() == nullptr) return kNone;
+  return *static_cast<const MemberList*>(Payload());
+}
+
+std::vector<Value::Member>& Value::Members() {
+  if (kind() != Kind::Object) {
+    thread_local MemberList scratch;
+    scratch.clear();
+    return scratch;
+  }
+  if (Payload() == nullptr) SetPayload(new MemberList());
+  return *static_cast<MemberList*>(Payload());
+}
+
+void Value::ReleaseInto(std::vector<Value>* pending) noexcept {
+  switch (kind()) {
+    case Kind::Number:
+    case Kind::String:
+      if (bytes_[1] == kOnHeap) delete static_cast<std::string*>(Payload());
+      break;
+    case Kind::Array:
+      if (auto* items = static_cast<ItemList*>(Payload())) {
+        for (Value& item : *items) {
+          if (HoldsChildren(item)) pending->push_back(std::move(item));
+        }
+        delete items;
+      }
+      break;
+    case Kind::Object:
+      if (auto* members = static_cast<MemberList*>(Payload())) {
+        for (Member& member : *members) {
+          if (HoldsChildren(member.second)) pending->push_back(std::move(member.second));
+        }
+        delete members;
+      }
+      break;
+    default: break;
+  }
+  std::memset(bytes_, 0, sizeof bytes_);
 }
 
 Value::Value(const Value& other) {
@@ -64,30 +153,45 @@ Value::Value(const Value& other) {
   while (!work.empty()) {
     auto [src, dst] = work.back();
     work.pop_back();
-    dst->kind_ = src->kind_;
-    dst->bool_ = src->bool_;
-    dst->text_ = src->text_;
-    dst->items_.resize(src->items_.size());
-    for (std::size_t i = 0; i < src->items_.size(); ++i) work.emplace_back(&src->items_[i], &dst->items_[i]);
-    dst->members_.reserve(src->members_.size());  // no reallocation below, so the pointers stay valid
-    for (const auto& member : src->members_) {
-      dst->members_.emplace_back(member.first, Value());
-      work.emplace_back(&member.second, &dst->members_.back().second);
+    switch (src->kind()) {
+      case Kind::Array: {
+        const ItemList& items = src->Items();
+        *dst = Array();
+        if (items.empty()) break;
+        ItemList& copy = dst->Items();
+        copy.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) work.emplace_back(&items[i], &copy[i]);
+        break;
+      }
+      case Kind::Object: {
+        const MemberList& members = src->Members();
+        *dst = Object();
+        if (members.empty()) break;
+        MemberList& copy = dst->Members();
+        copy.reserve(members.size());  // no reallocation below, so the pointers stay valid
+        for (const Member& member : members) {
+          copy.emplace_back(member.first, Value());
+          work.emplace_back(&member.second, &copy.back().second);
+        }
+        break;
+      }
+      case Kind::Number:
+      case Kind::String:
+        if (src->bytes_[1] == kOnHeap) {
+          dst->bytes_[0] = src->bytes_[0];
+          dst->bytes_[1] = kOnHeap;
+          dst->SetPayload(new std::string(src->Text()));
+          break;
+        }
+        [[fallthrough]];
+      default: std::memcpy(dst->bytes_, src->bytes_, sizeof bytes_); break;
     }
   }
 }
 
-Value::Value(Value&& other) noexcept
-    : kind_(other.kind_),
-      bool_(other.bool_),
-      text_(std::move(other.text_)),
-      items_(std::move(other.items_)),
-      members_(std::move(other.members_)) {
-  other.kind_ = Kind::Null;
-  other.bool_ = false;
-  other.text_.clear();
-  other.items_.clear();
-  other.members_.clear();
+Value::Value(Value&& other) noexcept {
+  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+  std::memset(other.bytes_, 0, sizeof bytes_);
 }
 
 Value& Value::operator=(const Value& other) {
@@ -101,29 +205,28 @@ Value& Value::operator=(Value&& other) noexcept {
   // die in `old`, whose destructor does not recurse.
   Value taken(std::move(other));
   Value old(std::move(*this));
-  kind_ = taken.kind_;
-  bool_ = taken.bool_;
-  text_ = std::move(taken.text_);
-  items_ = std::move(taken.items_);
-  members_ = std::move(taken.members_);
-  taken.items_.clear();
-  taken.members_.clear();
+  std::memcpy(bytes_, taken.bytes_, sizeof bytes_);
+  std::memset(taken.bytes_, 0, sizeof bytes_);
   return *this;
 }
 
 Value::~Value() {
-  if (items_.empty() && members_.empty()) return;
+  if (!HoldsChildren(*this)) {
+    ReleaseInto(nullptr);  // a leaf or an empty container has no children to put aside
+    return;
+  }
   std::vector<Value> pending;
-  TakeChildren(*this, pending);
+  ReleaseInto(&pending);
   while (!pending.empty()) {
     Value v = std::move(pending.back());
     pending.pop_back();
-    TakeChildren(v, pending);
+    v.ReleaseInto(&pending);
   }
 }
 
 const Value* Value::Find(std::string_view key) const {
-  for (auto it = members_.rbegin(); it != members_.rend(); ++it) {
+  const MemberList& members = Members();
+  for (auto it = members.rbegin(); it != members.rend(); ++it) {
     if (it->first == key || KeysEqualFold(it->first, key)) return &it->second;
   }
   return nullptr;
@@ -134,14 +237,18 @@ bool operator==(const Value& a, const Value& b) {
   while (!work.empty()) {
     auto [x, y] = work.back();
     work.pop_back();
-    if (x->kind_ != y->kind_ || x->bool_ != y->bool_ || x->text_ != y->text_ || x->items_.size() != y->items_.size() ||
-        x->members_.size() != y->members_.size()) {
+    const auto& x_items = x->Items();
+    const auto& y_items = y->Items();
+    const auto& x_members = x->Members();
+    const auto& y_members = y->Members();
+    if (x->kind() != y->kind() || x->AsBool() != y->AsBool() || x->Text() != y->Text() ||
+        x_items.size() != y_items.size() || x_members.size() != y_members.size()) {
       return false;
     }
-    for (std::size_t i = 0; i < x->items_.size(); ++i) work.emplace_back(&x->items_[i], &y->items_[i]);
-    for (std::size_t i = 0; i < x->members_.size(); ++i) {
-      if (x->members_[i].first != y->members_[i].first) return false;
-      work.emplace_back(&x->members_[i].second, &y->members_[i].second);
+    for (std::size_t i = 0; i < x_items.size(); ++i) work.emplace_back(&x_items[i], &y_items[i]);
+    for (std::size_t i = 0; i < x_members.size(); ++i) {
+      if (x_members[i].first != y_members[i].first) return false;
+      work.emplace_back(&x_members[i].second, &y_members[i].second);
     }
   }
   return true;

@@ -16,7 +16,7 @@ class JSONBodyConsumer final : public Consumer {
     // target does not know costs little more than its text.
     auto value = json::ParseSelected(body, json::ParseMode::FirstValue, target.ReadSelection());
     if (!value) return value.error();
-    return target.FromJSON(value->value);
+    return target.TakeJSON(value->value);
   }
 };
 

@@ -19,6 +19,10 @@ class DecodeTarget {
   // Fills the target from the first JSON value of the body, of which only
   // what ReadSelection names was built.
   virtual error FromJSON(const json::Value& value) = 0;
+  // As FromJSON, free to take the value's parts as it reads them (the
+  // value is of no further use), so the value and the target are not both
+  // held whole.
+  virtual error TakeJSON(json::Value& value) { return FromJSON(value); }
   virtual const json::Selection& ReadSelection() const { return json::Everything(); }
   // The text that a text, CSV or byte-stream consumer may fill; null when the
   // target takes no raw text.

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "client/operation/reply.h"
 
@@ -28,6 +29,19 @@ ModelOf<Record> PayloadOf(const std::shared_ptr<Record>& record) {
     return record->Payload;
   } else {
     return record->Payload ? Model(*record->Payload) : Model{};
+  }
+}
+
+// As PayloadOf, moving the payload out of a record that is read no further,
+// so that a large reply's model is not held twice.
+template <class Record>
+ModelOf<Record> TakePayloadOf(const std::shared_ptr<Record>& record) {
+  using Model = ModelOf<Record>;
+  if (!record) return Model{};
+  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record->Payload)>, Model>) {
+    return std::move(record->Payload);
+  } else {
+    return record->Payload ? Model(std::move(*record->Payload)) : Model{};
   }
 }
 

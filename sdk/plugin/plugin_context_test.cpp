@@ -44,7 +44,7 @@ class ContextTest : public ::testing::Test {
   std::string HostKey(std::string_view key) const {
     auto file = HostFile();
     const auto* value = file.Find(key);
-    return value ? value->Text() : "<missing>";
+    return value ? std::string(value->Text()) : "<missing>";
   }
 
   platform::os::testing::ScopedEnv env_;

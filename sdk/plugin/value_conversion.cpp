@@ -78,7 +78,7 @@ std::optional<double> ParseFloat(std::string_view text) {
 
 std::optional<std::string> ConvertToString(const platform::json::Value& value) {
   switch (value.kind()) {
-    case Kind::String: return value.Text();
+    case Kind::String: return std::string(value.Text());
     case Kind::Bool: return std::string(value.AsBool() ? "true" : "false");
     case Kind::Number: {
       auto d = NumberOf(value);
@@ -92,7 +92,7 @@ std::optional<std::string> ConvertToString(const platform::json::Value& value) {
 std::optional<bool> ConvertToBool(const platform::json::Value& value) {
   if (value.kind() == Kind::Bool) return value.AsBool();
   if (value.kind() != Kind::String) return std::nullopt;
-  const std::string& t = value.Text();
+  const std::string_view t = value.Text();
   if (t == "1" || t == "t" || t == "T" || t == "TRUE" || t == "true" || t == "True") return true;
   if (t == "0" || t == "f" || t == "F" || t == "FALSE" || t == "false" || t == "False") return false;
   return std::nullopt;

@@ -73,9 +73,14 @@ std::vector<Shape> Shapes() {
 
 // A list the model reads, of empty entries: each becomes a model of its own,
 // far larger than its two bytes of text.
-[[maybe_unused]] Shape KnownListOfEmptyEntries() {
+Shape KnownListOfEmptyEntries(std::vector<std::string> args = {"keys", "--json"}) {
+  return {"key list of {}", std::move(args), [](std::size_t n) { return Repeated(R"({"sshKeys":[)", "{}", "]}", n); }};
+}
+
+// The same list with entries of the wrong kind: the read fails at the first.
+Shape KnownListOfWrongKind() {
   return {
-      "key list of {}", {"keys", "--json"}, [](std::size_t n) { return Repeated(R"({"sshKeys":[)", "{}", "]}", n); }};
+      "key list of []", {"keys", "--json"}, [](std::size_t n) { return Repeated(R"({"sshKeys":[)", "[]", "]}", n); }};
 }
 
 const std::string kShapeTenantReply = std::string(R"({"tenantID":")") + kTenant +
@@ -153,6 +158,54 @@ TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
       EXPECT_LT(seconds[1], 10 * std::max(seconds[0], 0.05))
           << label << ": " << seconds[0] << " s, " << seconds[1] << " s";
     }
+  }
+}
+
+// A list the model reads holds its models, not the parsed reply beside them
+// (each entry's parsed form is freed as it is read), and a list of entries of
+// the wrong kind builds nothing past the first: it fails, as before, naming
+// the field and the kind, in little more than the body.
+TEST_F(ReplyShapeTest, KnownListsHoldTheirModelsNotTheParsedReplyBesideThem) {
+#ifndef __SANITIZE_ADDRESS__
+  constexpr std::size_t kSize = 16u << 20;
+#else
+  constexpr std::size_t kSize = 1u << 20;
+#endif
+  const struct {
+    Shape shape;
+    double most;  // peak above the tiny reply's, as a multiple of the body
+  } cases[] = {
+      // (About 75 and 112 times the body: the models, and the output or the
+      // table's cells; 117 and 155 times when the parsed reply and a copy of
+      // the models were held beside them.)
+      {KnownListOfEmptyEntries(), 95},
+      {KnownListOfEmptyEntries({"keys"}), 140},
+      {KnownListOfWrongKind(), 2.2},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.shape.name) + " (" + c.shape.args.back() + ")";
+    const MeasuredRun floor = Measure(c.shape, c.shape.body(64), false);
+    const std::string body = c.shape.body(kSize);
+    const MeasuredRun m = Measure(c.shape, body, false);
+    EXPECT_EQ(m.result.signal, 0) << label;
+    if (c.shape.name == KnownListOfWrongKind().name) {
+      EXPECT_EQ(floor.result.exit_code, 1) << label;
+      EXPECT_EQ(m.result.exit_code, 1) << label;
+      EXPECT_EQ(m.result.out, floor.result.out) << label;
+      EXPECT_NE(
+          m.result.out.find("json: cannot unmarshal array into Go struct field SSHKeys.sshKeys of type models.SSHKey"),
+          std::string::npos)
+          << label << ": " << m.result.out.substr(0, 300);
+    } else {
+      EXPECT_EQ(m.result.exit_code, 0) << label << ": " << m.result.out.substr(0, 300);
+    }
+    const double above_floor = static_cast<double>(m.peak_kib - floor.peak_kib) * 1024;
+    std::cout << "[known list] " << label << ", " << (kSize >> 20) << " MiB: peak " << m.peak_kib / 1024 << " MiB, "
+              << above_floor / static_cast<double>(body.size()) << "x the body above the tiny reply's "
+              << floor.peak_kib / 1024 << " MiB, " << m.seconds << " s\n";
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LE(above_floor, c.most * static_cast<double>(body.size())) << label;
+#endif
   }
 }
 

@@ -24,8 +24,10 @@ namespace {
 namespace models = wi::models;
 namespace json = wi::platform::json;
 
-// The reply path builds only the members the model reads: it must read the
-// same model, or fail with the same text, as a read of the whole value.
+// The reply path builds only the members the model reads (and no list item
+// after one of the wrong kind) and takes the parsed value apart as it reads
+// it: it must read the same model, or fail with the same text, as a read of
+// the whole value.
 template <class M>
 void ReadSelectedAs(const wi::Result<json::Value>& whole, std::string_view bytes) {
   auto selected = json::ParseSelected(bytes, json::ParseMode::FirstValue, models::Codec<M>::ReadSelection());
@@ -35,7 +37,10 @@ void ReadSelectedAs(const wi::Result<json::Value>& whole, std::string_view bytes
     return;
   }
   auto from_whole = models::ReadNew<M>(*whole);
-  auto from_selected = models::ReadNew<M>(selected->value);
+  // As the reply path reads it: taking the parsed value's parts.
+  wi::Result<M> from_selected = M{};
+  if (wi::error err = models::TakeJSON(*from_selected, selected->value))
+    from_selected = wi::platform::errors::Fail(err);
   WI_FUZZ_CHECK(from_whole.has_value() == from_selected.has_value(), "the selected read fails where the whole fails");
   if (!from_whole) {
     WI_FUZZ_CHECK(from_whole.error()->Error() == from_selected.error()->Error(), "the selected read fails alike");

@@ -66,7 +66,7 @@ error Keys::List(const ParsedCommandLine& command_line) {
   auto reply = Client.WCloudTenantsSSHKeys->WcloudTenantsSshkeysGetall(
       utils::OnTenant<ops::WcloudTenantsSshkeysGetallParams>(Context), utils::Authorization(Context));
   if (!reply) return utils::FailRequest(reply.error(), UI, "Failed to list SSH keys.");
-  const models::SSHKeys keys = utils::PayloadOf(*reply);
+  const models::SSHKeys keys = utils::TakePayloadOf(*reply);
   if (utils::WantsJSON(command_line)) {
     // The reply's list as received: null entries stay null, a missing list is null.
     utils::WriteJSON(keys.SSHKeys, UI);

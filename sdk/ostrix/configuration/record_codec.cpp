@@ -10,7 +10,7 @@ std::string KindName(const json::Value& v) {
   switch (v.kind()) {
     case json::Value::Kind::Null: return "null";
     case json::Value::Kind::Bool: return "bool";
-    case json::Value::Kind::Number: return "number " + v.Text();
+    case json::Value::Kind::Number: return "number " + std::string(v.Text());
     case json::Value::Kind::String: return "string";
     case json::Value::Kind::Array: return "array";
     case json::Value::Kind::Object: return "object";

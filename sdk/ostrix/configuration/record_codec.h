@@ -94,7 +94,7 @@ requires std::is_integral_v<I>
 struct IntegerCodec {
   static void Read(const json::Value& v, I& out, DecodeState& state, const std::string& where, std::string_view type) {
     if (v.kind() == json::Value::Kind::Number) {
-      const std::string& text = v.Text();
+      const std::string_view text = v.Text();
       I parsed{};
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
       if (ec == std::errc() && end == text.data() + text.size()) {
