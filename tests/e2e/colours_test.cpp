@@ -216,7 +216,10 @@ TEST(ColoursTest, EveryLineWithAValueColoursExactlyItsNamesAndIds) {
     // The login check: the command to run is in the command colour.
     harness.WriteHostConfig("{}");
     const RunResult logged_out = harness.Run(c.args);
-    EXPECT_EQ(logged_out.exit_code, 1);
+    EXPECT_EQ(logged_out.exit_code, 1) << "signal " << logged_out.signal
+                                       << (logged_out.timed_out ? ", ended by the time limit" : "") << " "
+                                       << logged_out.start_error << "\n"
+                                       << logged_out.err;
     EXPECT_EQ(Visible(logged_out.out),
               Visible(Red("FAILED") + "\nNot logged in. Use '" + Yellow("ruziruzidare login") + "' to log in.\n\n"));
   }

@@ -17,6 +17,7 @@ TEST(OutOfMemoryTest, HostConfigurationTooLargeForTheAddressSpaceEndsTheStartUpA
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit allows";
 #else
+  if (!support::AddressSpaceLimitsHold()) GTEST_SKIP() << "address-space limits do not hold here (user-mode emulation)";
   PluginHarness harness;
   // A valid configuration with a member no one reads, larger than the limit.
   const std::string config = R"({"Locale":"en_US","Pad":")" + std::string(320u << 20, 'x') + "\"}";

@@ -229,6 +229,9 @@ TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
       const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
       Serve(shape.body(kSize), gzip);
       support::RunSpec spec = harness_.Spec(shape.args);
+      // The key list may fit and print a gigabyte of JSON: a test process of
+      // 32 bits could not hold it, and the start of it tells enough.
+      spec.output_kept = 1u << 20;
       spec.time_limit = std::chrono::minutes(5);
 #ifndef __SANITIZE_ADDRESS__
       // AddressSanitizer reserves far more address space than any limit allows.
@@ -237,7 +240,7 @@ TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
       const RunResult r = support::RunProgram(spec);
       EXPECT_EQ(r.signal, 0) << label << ": " << r.err.substr(0, 300);
       EXPECT_FALSE(r.timed_out) << label;
-      std::cout << "[limit] " << label << ": status " << r.exit_code << ", " << r.out.size()
+      std::cout << "[limit] " << label << ": status " << r.exit_code << ", " << r.out_size
                 << " bytes out: " << r.out.substr(0, 120) << "\n";
       if (r.exit_code == 0) continue;
       EXPECT_EQ(r.exit_code, 1) << label << ": " << r.err.substr(0, 300);

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -48,6 +49,24 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 }  // namespace
+
+bool AddressSpaceLimitsHold() {
+  static const bool hold = [] {
+    const pid_t pid = fork();
+    if (pid < 0) return true;
+    if (pid == 0) {
+      // Under a 64 MiB limit a 256 MiB mapping must fail.
+      const rlimit value{64u << 20, 64u << 20};
+      if (setrlimit(RLIMIT_AS, &value) != 0) _exit(2);
+      void* p = mmap(nullptr, 256u << 20, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      _exit(p == MAP_FAILED ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }();
+  return hold;
+}
 
 RunResult RunProgram(const RunSpec& spec) {
   RunResult result;
@@ -148,7 +167,9 @@ RunResult RunProgram(const RunSpec& spec) {
       std::string& sink = fds[i].fd == out.read ? result.out : result.err;
       const ssize_t n = read(source.read, buffer, sizeof buffer);
       if (n > 0) {
-        sink.append(buffer, static_cast<std::size_t>(n));
+        const std::size_t got = static_cast<std::size_t>(n);
+        if (sink.size() < spec.output_kept) sink.append(buffer, std::min(got, spec.output_kept - sink.size()));
+        if (&sink == &result.out) result.out_size += got;
       } else if (n == 0 || errno != EINTR) {
         source.CloseRead();
       }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct RunSpec {
   // Standard output is a terminal (a pseudo-terminal in raw mode, so the
   // bytes arrive unchanged); out holds what it showed.
   bool stdout_terminal = false;
+  // At most this many bytes of each stream are kept in the result; the rest
+  // is read and counted, so a run that writes gigabytes does not fill the
+  // test's own memory.
+  std::size_t output_kept = std::numeric_limits<std::size_t>::max();
 };
 
 struct RunResult {
@@ -46,11 +51,18 @@ struct RunResult {
   std::string start_error;
   std::string out;
   std::string err;
+  // All the bytes written to standard output, kept or not.
+  std::size_t out_size = 0;
   // The child's peak resident set size, in KiB.
   long peak_rss_kib = 0;
 };
 
 RunResult RunProgram(const RunSpec& spec);
+
+// Whether an address-space limit set in a child holds there. It does not
+// under user-mode emulation (qemu runs the 32-bit build here), which ignores
+// such limits so as not to limit itself.
+bool AddressSpaceLimitsHold();
 
 // The built plug-in executable: $WI_BINARY_DIR/wendric-iaas (the tests' environment
 // sets WI_BINARY_DIR), or an empty path when the variable is not set.
