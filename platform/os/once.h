@@ -3,10 +3,11 @@
 // frames. std::call_once goes through the C library's pthread_once, and the
 // program's statically linked unwinder cannot carry an exception (running out
 // of memory) through that C frame: the process would abort instead of ending
-// through the failure flow.
+// through the failure flow. It holds only an atomic, so it can be constant
+// initialised on every system (the Windows toolchain's std::mutex cannot).
 
 #include <atomic>
-#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace wi::platform::os {
@@ -14,18 +15,29 @@ namespace wi::platform::os {
 class Once {
  public:
   // Runs f unless a call has finished already; a throw leaves it to run again.
+  // A second thread that comes while f runs waits for it to end.
   template <class F>
   void Call(F&& f) {
-    if (done_.load(std::memory_order_acquire)) return;
-    const std::lock_guard hold(mutex_);
-    if (done_.load(std::memory_order_relaxed)) return;
+    for (;;) {
+      int state = state_.load(std::memory_order_acquire);
+      if (state == kDone) return;
+      if (state == kIdle && state_.compare_exchange_strong(state, kRunning, std::memory_order_acquire)) break;
+      std::this_thread::yield();
+    }
+    struct Settle {
+      std::atomic<int>& state;
+      bool finished = false;
+      ~Settle() { state.store(finished ? kDone : kIdle, std::memory_order_release); }
+    } settle{state_};
     std::forward<F>(f)();
-    done_.store(true, std::memory_order_release);
+    settle.finished = true;
   }
 
  private:
-  std::atomic<bool> done_{false};
-  std::mutex mutex_;
+  static constexpr int kIdle = 0;
+  static constexpr int kRunning = 1;
+  static constexpr int kDone = 2;
+  std::atomic<int> state_{kIdle};
 };
 
 }  // namespace wi::platform::os
