@@ -28,10 +28,6 @@ using support::RawRequest;
 using support::RawTlsService;
 using support::RunResult;
 
-const std::string kTenantReply = std::string(R"({"tenantID":")") + kTenant +
-                                 R"(","cloudInstances":[{"cloudInstanceID":")" + kCloudInstance +
-                                 R"(","region":"WDC-VORN"}]})";
-
 // The harness with its proxy's tunnels going to a raw TLS service instead:
 // the tenant read answers as usual, every other request gets `bytes`.
 class RawServiceTest : public testing::Test {

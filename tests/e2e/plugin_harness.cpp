@@ -76,11 +76,6 @@ support::RunResult PluginHarness::Run(const std::vector<std::string>& args) cons
   return support::RunProgram(Spec(args));
 }
 
-void PluginHarness::RouteTenant() {
-  service_.Route("GET", std::string("/wcloud/v1/tenants/") + kTenant,
-                 support::Reply::Json(200, std::string(R"({"tenantID":")") + kTenant +
-                                               R"(","cloudInstances":[{"cloudInstanceID":")" + kCloudInstance +
-                                               R"(","region":"WDC-VORN"}]})"));
-}
+void PluginHarness::RouteTenant() { service_.Route("GET", kTenantPath, support::Reply::Json(200, kTenantReply)); }
 
 }  // namespace wi::tests::e2e

@@ -63,5 +63,9 @@ inline constexpr const char* kUserEmail = "user@example.com";
 inline const std::string kTenantPath = "/wcloud/v1/tenants/tenant-1";
 inline const std::string kProgress = " under account Demo Account as user user@example.com...\n";
 inline const std::string kTenantRead = "GET " + kTenantPath;
+// The tenant read's reply: the tenant with its one cloud instance.
+inline const std::string kTenantReply = std::string(R"({"tenantID":")") + kTenant +
+                                        R"(","cloudInstances":[{"cloudInstanceID":")" + kCloudInstance +
+                                        R"(","region":"WDC-VORN"}]})";
 
 }  // namespace wi::tests::e2e

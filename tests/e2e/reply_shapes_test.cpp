@@ -83,10 +83,6 @@ Shape KnownListOfWrongKind() {
       "key list of []", {"keys", "--json"}, [](std::size_t n) { return Repeated(R"({"sshKeys":[)", "[]", "]}", n); }};
 }
 
-const std::string kShapeTenantReply = std::string(R"({"tenantID":")") + kTenant +
-                                      R"(","cloudInstances":[{"cloudInstanceID":")" + kCloudInstance +
-                                      R"(","region":"WDC-VORN"}]})";
-
 class ReplyShapeTest : public testing::Test {
  public:
   // The tenant read answers as usual, every other request (the tenant's key
@@ -98,7 +94,7 @@ class ReplyShapeTest : public testing::Test {
     proxy_.reset();
     raw_ = std::make_unique<RawTlsService>([bytes = std::move(bytes)](const RawRequest& request) {
       if (request.target == kTenantPath) {
-        return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json"}, kShapeTenantReply), false};
+        return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json"}, kTenantReply), false};
       }
       return RawReply{bytes};
     });
