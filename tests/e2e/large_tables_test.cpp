@@ -94,9 +94,9 @@ MeasuredRun ListVolumes(int count) {
 TEST(LargeTableTest, TenThousandVolumesListInLinearTime) {
   const MeasuredRun small = ListVolumes(1000);
   const MeasuredRun large = ListVolumes(10000);
-  std::cout << "[volumes] 1000: " << small.seconds << " s, " << small.peak_kib << " KiB; 10000: " << large.seconds
-            << " s, " << large.peak_kib << " KiB\n";
-  EXPECT_LT(large.seconds, 30 * std::max(small.seconds, 0.1));
+  std::cout << "[volumes] 1000: " << small.cpu_seconds << " s of processor time, " << small.peak_kib
+            << " KiB; 10000: " << large.cpu_seconds << " s, " << large.peak_kib << " KiB\n";
+  EXPECT_LT(large.cpu_seconds, 30 * std::max(small.cpu_seconds, 0.1));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "tests/e2e/measured_run.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -15,9 +14,8 @@ MeasuredRun RunMeasured(PluginHarness& harness, const std::vector<std::string>& 
   for (const auto& [name, value] : harness.Env()) spec.env.push_back(name + "=" + value);
   spec.time_limit = std::chrono::minutes(5);
   MeasuredRun m;
-  const auto started = std::chrono::steady_clock::now();
   m.result = support::RunProgram(spec);
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  m.cpu_seconds = m.result.cpu_seconds;
   std::ifstream in(peak_file);
   in >> m.peak_kib;
   return m;

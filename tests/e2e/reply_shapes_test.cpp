@@ -136,12 +136,12 @@ TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
         const MeasuredRun m = Measure(shape, body, gzip);
         EXPECT_EQ(m.result.signal, 0) << label;
         EXPECT_EQ(m.result.exit_code, 0) << label << ": " << m.result.out.substr(0, 300);
-        seconds[size == kLarge] = m.seconds;
+        seconds[size == kLarge] = m.cpu_seconds;
         const double above_floor = static_cast<double>(m.peak_kib - floor.peak_kib) * 1024;
         // The figures, for the benchmark notes.
         std::cout << "[shape] " << label << ", " << (size >> 20) << " MiB: peak " << m.peak_kib / 1024 << " MiB, "
                   << above_floor / static_cast<double>(body.size()) << "x the body above the tiny reply's "
-                  << floor.peak_kib / 1024 << " MiB, " << m.seconds << " s\n";
+                  << floor.peak_kib / 1024 << " MiB, " << m.cpu_seconds << " s of processor time\n";
 #ifndef __SANITIZE_ADDRESS__
         // (AddressSanitizer's shadow memory and quarantine add to the peak in
         // proportion to what is allocated.)
@@ -198,7 +198,7 @@ TEST_F(ReplyShapeTest, KnownListsHoldTheirModelsNotTheParsedReplyBesideThem) {
     const double above_floor = static_cast<double>(m.peak_kib - floor.peak_kib) * 1024;
     std::cout << "[known list] " << label << ", " << (kSize >> 20) << " MiB: peak " << m.peak_kib / 1024 << " MiB, "
               << above_floor / static_cast<double>(body.size()) << "x the body above the tiny reply's "
-              << floor.peak_kib / 1024 << " MiB, " << m.seconds << " s\n";
+              << floor.peak_kib / 1024 << " MiB, " << m.cpu_seconds << " s of processor time\n";
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LE(above_floor, c.most * static_cast<double>(body.size())) << label;
 #endif

@@ -48,6 +48,83 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// What the child does between fork and exec, prepared before fork: after it,
+// only calls that are safe in a child of a threaded process are made.
+struct ChildSetUp {
+  int input;
+  int output;
+  int error_output;
+  std::optional<unsigned long long> file_size_limit;
+  std::optional<unsigned long long> memory_limit;
+  const std::string& folder;
+  const std::string& program;
+  char* const* argv;
+  char* const* envp;
+};
+
+[[noreturn]] void RunChild(const ChildSetUp& setup, int started, bool stall) {
+  if (stall) pause();
+  // The test process may ignore SIGPIPE; the child starts with the default.
+  signal(SIGPIPE, SIG_DFL);
+  int input = setup.input;
+  if (input < 0) input = open("/dev/null", O_RDONLY);
+  if (input < 0 || dup2(input, 0) < 0 || dup2(setup.output, 1) < 0 || dup2(setup.error_output, 2) < 0) _exit(127);
+  const auto limit = [](int resource, const std::optional<unsigned long long>& bytes) {
+    if (!bytes) return true;
+    const rlimit value{static_cast<rlim_t>(*bytes), static_cast<rlim_t>(*bytes)};
+    return setrlimit(resource, &value) == 0;
+  };
+  if (!limit(RLIMIT_FSIZE, setup.file_size_limit) || !limit(RLIMIT_AS, setup.memory_limit)) _exit(127);
+  if (!setup.folder.empty() && chdir(setup.folder.c_str()) != 0) _exit(127);
+  const char reached = 'x';
+  if (write(started, &reached, 1) != 1) _exit(127);
+  execve(setup.program.c_str(), setup.argv, setup.envp);
+  _exit(127);
+}
+
+// Under user-mode emulation (the 32-bit build's tests run under qemu) a child
+// forked from the threaded test process now and then stalls for good before
+// it reaches exec, in the emulator's own locking. Such a child never ran the
+// program: it is ended and the start tried again. A child that is merely slow
+// to get there is ended too, which costs a fork.
+constexpr int kStartAttempts = 5;
+
+struct Start {
+  pid_t pid = -1;
+  bool stalled = false;
+  std::string error;
+};
+
+Start StartChild(const ChildSetUp& setup, std::chrono::milliseconds stall_limit, bool stall) {
+  Pipe started;
+  if (!started.Open()) return {-1, false, "cannot make pipes"};
+  const pid_t pid = fork();
+  if (pid < 0) return {-1, false, std::string("fork: ") + std::strerror(errno)};
+  if (pid == 0) RunChild(setup, started.write, stall);
+  started.CloseWrite();
+  const auto give_up = std::chrono::steady_clock::now() + stall_limit;
+  while (true) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - std::chrono::steady_clock::now());
+    pollfd fd{started.read, POLLIN, 0};
+    const int ready = left.count() > 0 ? poll(&fd, 1, static_cast<int>(left.count())) : 0;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready != 0) {
+      // The mark, or the end of a child that failed before it: either way the
+      // child is past the point where it can stall.
+      return {pid, false, {}};
+    }
+    break;
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  char reached = 0;
+  // The mark written just before the end: the child had reached exec, so the
+  // program may have started; it is not started again.
+  fcntl(started.read, F_SETFL, O_NONBLOCK);
+  if (read(started.read, &reached, 1) == 1) return {-1, false, "the child was ended as it reached exec"};
+  return {pid, true, {}};
+}
+
 }  // namespace
 
 bool AddressSpaceLimitsHold() {
@@ -110,26 +187,21 @@ RunResult RunProgram(const RunSpec& spec) {
   // The only reading end goes before the child starts: its writes to
   // standard output then fail.
   if (spec.stdout_closed) out.CloseRead();
-  const pid_t pid = fork();
-  if (pid < 0) {
-    result.start_error = std::string("fork: ") + std::strerror(errno);
-    return result;
-  }
-  if (pid == 0) {
-    // The test process may ignore SIGPIPE; the child starts with the default.
-    signal(SIGPIPE, SIG_DFL);
-    int input = in.read;
-    if (!spec.stdin_data) input = open("/dev/null", O_RDONLY);
-    if (input < 0 || dup2(input, 0) < 0 || dup2(out.write, 1) < 0 || dup2(err.write, 2) < 0) _exit(127);
-    const auto limit = [](int resource, const std::optional<unsigned long long>& bytes) {
-      if (!bytes) return true;
-      const rlimit value{static_cast<rlim_t>(*bytes), static_cast<rlim_t>(*bytes)};
-      return setrlimit(resource, &value) == 0;
-    };
-    if (!limit(RLIMIT_FSIZE, spec.file_size_limit) || !limit(RLIMIT_AS, spec.memory_limit)) _exit(127);
-    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
-    execve(program.c_str(), argv.data(), envp.data());
-    _exit(127);
+  const ChildSetUp setup{in.read, out.write, err.write,   spec.file_size_limit, spec.memory_limit,
+                         folder,  program,   argv.data(), envp.data()};
+  pid_t pid = -1;
+  for (int attempt = 1; pid < 0; ++attempt) {
+    const Start start = StartChild(setup, spec.start_stall_limit, spec.stall_first_start && attempt == 1);
+    if (start.pid < 0) {
+      result.start_error = start.error;
+      return result;
+    }
+    if (!start.stalled) {
+      pid = start.pid;
+    } else if (attempt == kStartAttempts) {
+      result.start_error = "the child stalled before exec " + std::to_string(kStartAttempts) + " times";
+      return result;
+    }
   }
   out.CloseWrite();
   err.CloseWrite();
@@ -194,6 +266,10 @@ RunResult RunProgram(const RunSpec& spec) {
   }
   if (result.timed_out) wait4(pid, &status, 0, &usage);
   result.peak_rss_kib = usage.ru_maxrss;
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+  };
+  result.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   if (WIFEXITED(status)) {
     result.exit_code = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {

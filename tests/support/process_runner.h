@@ -22,8 +22,12 @@ struct RunSpec {
   std::optional<std::string> stdin_data;
   // The working folder; empty: the caller's.
   std::filesystem::path working_folder;
-  // The process is killed when it runs longer.
-  std::chrono::milliseconds time_limit{20000};
+  // The process is killed when it runs longer: a guard against a program
+  // that hangs, far above what any run takes on a slow or emulated machine.
+  std::chrono::milliseconds time_limit = std::chrono::minutes(5);
+  // A child that has not reached exec after this long has stalled (see
+  // RunProgram) and is started again.
+  std::chrono::milliseconds start_stall_limit = std::chrono::seconds(10);
   // Limits set in the child before it starts (setrlimit): the largest file it
   // may write (RLIMIT_FSIZE) and its address space (RLIMIT_AS), in bytes.
   std::optional<unsigned long long> file_size_limit;
@@ -38,6 +42,9 @@ struct RunSpec {
   // is read and counted, so a run that writes gigabytes does not fill the
   // test's own memory.
   std::size_t output_kept = std::numeric_limits<std::size_t>::max();
+  // For the runner's own test: the first child stalls before exec, as one
+  // can under user-mode emulation, and the runner starts another.
+  bool stall_first_start = false;
 };
 
 struct RunResult {
@@ -55,8 +62,14 @@ struct RunResult {
   std::size_t out_size = 0;
   // The child's peak resident set size, in KiB.
   long peak_rss_kib = 0;
+  // The processor time (user and system) of the child and of the children
+  // it waited for, in seconds.
+  double cpu_seconds = 0;
 };
 
+// Under user-mode emulation a child forked from the threaded test process
+// can stall for good before it reaches exec; such a child, which never ran the
+// program, is ended and the start tried again, a few times at most.
 RunResult RunProgram(const RunSpec& spec);
 
 // Whether an address-space limit set in a child holds there. It does not

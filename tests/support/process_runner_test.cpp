@@ -44,6 +44,18 @@ TEST(RunProgram, TimeLimitKillsTheProcess) {
   EXPECT_LT(elapsed, kFarAboveAnyDeadline);
 }
 
+TEST(RunProgram, AChildThatStallsBeforeExecIsStartedAgain) {
+  RunSpec spec;
+  spec.program = "/bin/sh";
+  spec.args = {"-c", "echo started"};
+  spec.stall_first_start = true;
+  spec.start_stall_limit = std::chrono::seconds(2);
+  RunResult result = RunProgram(spec);
+  EXPECT_EQ(result.start_error, "");
+  EXPECT_EQ(result.out, "started\n") << "the program runs once, in the second child";
+  EXPECT_EQ(result.exit_code, 0);
+}
+
 TEST(RunProgram, MissingProgramExitsWith127) {
   RunSpec spec;
   spec.program = "/nonexistent/program";
