@@ -15,39 +15,22 @@
 #include <map>
 #include <random>
 
+#include "tests/e2e/measured_run.h"
 #include "tests/e2e/plugin_harness.h"
-#include "tests/support/gzip_compress.h"
-#include "tests/support/raw_tls_service.h"
+#include "tests/e2e/raw_service.h"
 
 namespace wi::tests::e2e {
 namespace {
 
-using support::RawHttpReply;
-using support::RawReply;
-using support::RawRequest;
-using support::RawTlsService;
 using support::RunResult;
 
-// The harness with its proxy's tunnels going to a raw TLS service instead:
-// the tenant read answers as usual, every other request gets `bytes`.
+// The tenant read answers as usual, every other request gets `bytes`.
 class RawServiceTest : public testing::Test {
  public:
-  void Serve(std::string bytes) {
-    raw_ = std::make_unique<RawTlsService>([bytes = std::move(bytes)](const RawRequest& request) {
-      if (request.target.starts_with("/wcloud/v1/tenants/")) {
-        return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json"}, kTenantReply), false};
-      }
-      return RawReply{bytes};
-    });
-    ASSERT_EQ(raw_->Start(), nullptr);
-    proxy_ = std::make_unique<support::ConnectProxy>(raw_->Port());
-    ASSERT_EQ(proxy_->Start(), nullptr);
-    harness_.Env()["HTTPS_PROXY"] = proxy_->URL();
-  }
+  void Serve(std::string bytes) { ASSERT_EQ(raw_.Serve(std::move(bytes)), nullptr); }
 
   PluginHarness harness_;
-  std::unique_ptr<RawTlsService> raw_;
-  std::unique_ptr<support::ConnectProxy> proxy_;
+  RawServiceBehindProxy raw_{harness_};
 };
 
 TEST_F(RawServiceTest, ReplyCutOffInItsHeaderSectionFails) {
@@ -75,8 +58,7 @@ TEST_F(RawServiceTest, BodyPastTheLimitFailsClearly) {
 
 TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
   // About half a megabyte of gzip inflating to 512 MiB.
-  Serve(RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
-                     support::GzipCompress("{\"wvmInstances\":[],\"pad\":\"" + std::string(512u << 20, ' '))));
+  Serve(JsonReplyBytes("{\"wvmInstances\":[],\"pad\":\"" + std::string(512u << 20, ' '), true));
   support::RunSpec spec = harness_.Spec({"instances"});
 #ifndef __SANITIZE_ADDRESS__
   // AddressSanitizer reserves far more address space than any limit allows.
@@ -115,24 +97,11 @@ TEST_F(RawServiceTest, ReplyWithoutALengthTooLargeForTheAddressSpaceFails) {
 // the plug-in (a child of the large test process would report the test's own
 // size as its peak).
 long PeakOfListRead(RawServiceTest& test, const std::string& body, bool gzip, std::string* out) {
-  if (gzip) {
-    test.Serve(RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
-                            support::GzipCompress(body)));
-  } else {
-    test.Serve(RawHttpReply("200 OK", {"Content-Type: application/json"}, body));
-  }
-  const std::filesystem::path peak_file = test.harness_.Folder() / "peak-rss";
-  support::RunSpec spec;
-  spec.program = support::BuiltExecutable("wi_test_peak_rss");
-  spec.args = {peak_file.string(), support::BuiltExecutable().string(), "instances", "--json"};
-  for (const auto& [name, value] : test.harness_.Env()) spec.env.push_back(name + "=" + value);
-  const RunResult r = support::RunProgram(spec);
-  *out = r.out;
-  EXPECT_EQ(r.exit_code, 0) << r.err << r.out.substr(0, 300);
-  std::ifstream in(peak_file);
-  long kib = 0;
-  in >> kib;
-  return kib;
+  test.Serve(JsonReplyBytes(body, gzip));
+  const MeasuredRun m = RunMeasured(test.harness_, {"instances", "--json"});
+  *out = m.result.out;
+  EXPECT_EQ(m.result.exit_code, 0) << m.result.err << m.result.out.substr(0, 300);
+  return m.peak_kib;
 }
 
 // A reply of 48 MiB (one long unknown member) is held about once on its way
@@ -182,11 +151,7 @@ class SignalTest : public testing::Test {
   // A first run: the configuration folder is not there yet.
   support::RunSpec FirstRun(std::vector<std::string> args) {
     std::filesystem::remove_all(harness_.Folder() / "config");
-    support::RunSpec spec;
-    spec.program = support::BuiltExecutable();
-    spec.args = std::move(args);
-    for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
-    return spec;
+    return harness_.Spec(args);
   }
 
   PluginHarness harness_;
@@ -303,18 +268,10 @@ namespace {
 
 // The peak memory (KiB) of SendMetadata, measured as PeakOfListRead does.
 long PeakOfSendMetadata(PluginHarness& harness, std::string* out) {
-  const std::filesystem::path peak_file = harness.Folder() / "peak-rss";
-  support::RunSpec spec;
-  spec.program = support::BuiltExecutable("wi_test_peak_rss");
-  spec.args = {peak_file.string(), support::BuiltExecutable().string(), "SendMetadata"};
-  for (const auto& [name, value] : harness.Env()) spec.env.push_back(name + "=" + value);
-  const RunResult r = support::RunProgram(spec);
-  *out = r.out;
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  std::ifstream in(peak_file);
-  long kib = 0;
-  in >> kib;
-  return kib;
+  const MeasuredRun m = RunMeasured(harness, {"SendMetadata"});
+  *out = m.result.out;
+  EXPECT_EQ(m.result.exit_code, 0) << m.result.err;
+  return m.peak_kib;
 }
 
 // A 2 MB host file, almost all of it a million-element array under a key the
@@ -392,10 +349,7 @@ const std::string kClear = "\x1b[2J";
 class TerminalEscapeTest : public testing::Test {
  protected:
   RunResult Run(const std::vector<std::string>& args, bool on_terminal) {
-    support::RunSpec spec;
-    spec.program = support::BuiltExecutable();
-    spec.args = args;
-    for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+    support::RunSpec spec = harness_.Spec(args);
     spec.stdout_terminal = on_terminal;
     return support::RunProgram(spec);
   }
@@ -456,10 +410,7 @@ namespace {
 
 TEST_F(RawServiceTest, ReasonPhraseOfAnUnknownStatusShowsItsControlsOnATerminal) {
   Serve("HTTP/1.1 599 Odd\x1b]0;pwned\x07\r\nContent-Length: 0\r\n\r\n");
-  support::RunSpec spec;
-  spec.program = support::BuiltExecutable();
-  spec.args = {"instance-delete", "vm-1"};
-  for (const auto& [name, value] : harness_.Env()) spec.env.push_back(name + "=" + value);
+  support::RunSpec spec = harness_.Spec({"instance-delete", "vm-1"});
   spec.stdout_terminal = true;
   const RunResult r = support::RunProgram(spec);
   EXPECT_EQ(r.exit_code, 1) << r.out;

@@ -11,16 +11,11 @@
 #include <iostream>
 
 #include "tests/e2e/measured_run.h"
-#include "tests/support/gzip_compress.h"
-#include "tests/support/raw_tls_service.h"
+#include "tests/e2e/raw_service.h"
 
 namespace wi::tests::e2e {
 namespace {
 
-using support::RawHttpReply;
-using support::RawReply;
-using support::RawRequest;
-using support::RawTlsService;
 using support::RunResult;
 
 // A reply shape: the command that reads it and the body of about `size`
@@ -87,22 +82,7 @@ class ReplyShapeTest : public testing::Test {
  public:
   // The tenant read answers as usual, every other request (the tenant's key
   // list included) gets body.
-  void Serve(const std::string& body, bool gzip) {
-    std::string bytes = gzip ? RawHttpReply("200 OK", {"Content-Type: application/json", "Content-Encoding: gzip"},
-                                            support::GzipCompress(body))
-                             : RawHttpReply("200 OK", {"Content-Type: application/json"}, body);
-    proxy_.reset();
-    raw_ = std::make_unique<RawTlsService>([bytes = std::move(bytes)](const RawRequest& request) {
-      if (request.target == kTenantPath) {
-        return RawReply{RawHttpReply("200 OK", {"Content-Type: application/json"}, kTenantReply), false};
-      }
-      return RawReply{bytes};
-    });
-    ASSERT_EQ(raw_->Start(), nullptr);
-    proxy_ = std::make_unique<support::ConnectProxy>(raw_->Port());
-    ASSERT_EQ(proxy_->Start(), nullptr);
-    harness_.Env()["HTTPS_PROXY"] = proxy_->URL();
-  }
+  void Serve(const std::string& body, bool gzip) { ASSERT_EQ(raw_.Serve(JsonReplyBytes(body, gzip)), nullptr); }
 
   // The command's run on body.
   MeasuredRun Measure(const Shape& shape, const std::string& body, bool gzip) {
@@ -111,8 +91,7 @@ class ReplyShapeTest : public testing::Test {
   }
 
   PluginHarness harness_;
-  std::unique_ptr<RawTlsService> raw_;
-  std::unique_ptr<support::ConnectProxy> proxy_;
+  RawServiceBehindProxy raw_{harness_};
 };
 
 TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
