@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "platform/json/writer.h"
+#include "tests/support/thread_seconds.h"
 
 namespace wi::platform::json {
 namespace {
@@ -296,15 +296,15 @@ std::string LargeText(int scale) {
   return text;
 }
 
-// Seconds to read text whole and with one member selected (the best of three,
-// so that one slow moment of a shared machine does not count).
+// Processor seconds to read text whole and with one member selected (the
+// best of three, so that one slow moment of a shared machine does not count).
 double SecondsToRead(const std::string& text, int scale) {
   double best = 1e9;
   for (int round = 0; round < 3; ++round) {
-    const auto started = std::chrono::steady_clock::now();
+    const double started = tests::support::ThreadSeconds();
     const auto v = Parse(text);
     const auto selected = ParseMembers(text, [](std::string_view key) { return key == "list"; });
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    best = std::min(best, tests::support::ThreadSeconds() - started);
     EXPECT_TRUE(v.has_value());
     EXPECT_TRUE(selected.has_value());
     if (!v || !selected) return best;

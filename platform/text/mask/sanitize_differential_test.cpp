@@ -4,7 +4,6 @@
 // size alone on inputs made to trip a rescanning step.
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 
 #include "platform/text/mask/sanitize.h"
 #include "platform/text/mask/sanitize_with_expressions.h"
+#include "tests/support/thread_seconds.h"
 
 namespace wi::platform::text::mask {
 namespace {
@@ -391,19 +391,11 @@ TEST(SanitizeAgainstExpressions, FuzzCorpus) {
   EXPECT_GT(files, 0) << corpus;
 }
 
-// The processor time of this thread, in seconds: a run that the machine's
-// other work keeps waiting is not charged for the wait.
-double ThreadSeconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The processor time of one Sanitize run, in seconds.
 double SanitizeSeconds(const std::string& dump) {
-  const double start = ThreadSeconds();
+  const double start = tests::support::ThreadSeconds();
   const std::string masked = Sanitize(dump);
-  const double stop = ThreadSeconds();
+  const double stop = tests::support::ThreadSeconds();
   EXPECT_FALSE(masked.empty() && !dump.empty());
   return stop - start;
 }
