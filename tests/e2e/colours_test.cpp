@@ -1,4 +1,4 @@
-// The colours of every line of the 33 commands that carries a value: the
+// The colours of every line of the commands that carries a value: the
 // progress, result and warning lines and the failure line of the login check,
 // byte for byte, with colour switched on. Names and ids are cyan unless the
 // line is one of those that show them plain.
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/metadata/command_table.h"
 #include "tests/e2e/plugin_harness.h"
 
 namespace wi::tests::e2e {
@@ -190,7 +191,7 @@ TEST(ColoursTest, EveryLineWithAValueColoursExactlyItsNamesAndIds) {
   for (const Case& c : cases) {
     if (commands.empty() || commands.back() != c.args.front()) commands.push_back(c.args.front());
   }
-  ASSERT_EQ(commands.size(), 33u) << "one or more cases per command, grouped by command";
+  ASSERT_EQ(commands.size(), plugin::metadata::kCommandCount) << "one or more cases per command, grouped by command";
 
   PluginHarness harness;
   harness.Env()["ZIVADAZURODE_RERUV"] = "true";  // colour on, although the output is a pipe

@@ -187,31 +187,29 @@ TEST_F(ReplyShapeTest, KnownListsHoldTheirModelsNotTheParsedReplyBesideThem) {
 // Under an address-space limit of 512 MiB, a reply just below the 64 MiB
 // body limit of any shape ends in its output or FAILED with status 1.
 TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
-  std::vector<Shape> shapes = Shapes();
-#ifndef __SANITIZE_ADDRESS__
-  // Without the limit it would take gigabytes.
-  shapes.push_back(KnownListOfEmptyEntries());
-#endif
-#ifndef __SANITIZE_ADDRESS__
-  constexpr std::size_t kSize = (64u << 20) - 4096;
+  // Where no limit can hold (AddressSanitizer reserves far more address space
+  // than any limit allows; user-mode emulation ignores such limits), smaller
+  // replies check the run's signal status only.
+#ifdef __SANITIZE_ADDRESS__
+  const bool limited = false;
 #else
-  constexpr std::size_t kSize = 4u << 20;  // no limit can be set: the run's signal status only
+  const bool limited = support::AddressSpaceLimitsHold();
 #endif
+  std::vector<Shape> shapes = Shapes();
+  // Without the limit it would take gigabytes.
+  if (limited) shapes.push_back(KnownListOfEmptyEntries());
+  const std::size_t size = limited ? (64u << 20) - 4096 : 4u << 20;
   for (const Shape& shape : shapes) {
     // Plain bodies; gzip as well where the limit is reached.
     for (bool gzip : {false, true}) {
       if (gzip && shape.args[0] != "keys") continue;
       const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
-      Serve(shape.body(kSize), gzip);
+      Serve(shape.body(size), gzip);
       support::RunSpec spec = harness_.Spec(shape.args);
       // The key list may fit and print a gigabyte of JSON: a test process of
       // 32 bits could not hold it, and the start of it tells enough.
       spec.output_kept = 1u << 20;
-      spec.time_limit = std::chrono::minutes(5);
-#ifndef __SANITIZE_ADDRESS__
-      // AddressSanitizer reserves far more address space than any limit allows.
-      spec.memory_limit = 512ull << 20;
-#endif
+      if (limited) spec.memory_limit = 512ull << 20;
       const RunResult r = support::RunProgram(spec);
       EXPECT_EQ(r.signal, 0) << label << ": " << r.err.substr(0, 300);
       EXPECT_FALSE(r.timed_out) << label;
