@@ -103,18 +103,15 @@ Start StartChild(const ChildSetUp& setup, std::chrono::milliseconds stall_limit,
   if (pid == 0) RunChild(setup, started.write, stall);
   started.CloseWrite();
   const auto give_up = std::chrono::steady_clock::now() + stall_limit;
-  while (true) {
+  int ready = 0;
+  do {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - std::chrono::steady_clock::now());
     pollfd fd{started.read, POLLIN, 0};
-    const int ready = left.count() > 0 ? poll(&fd, 1, static_cast<int>(left.count())) : 0;
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready != 0) {
-      // The mark, or the end of a child that failed before it: either way the
-      // child is past the point where it can stall.
-      return {pid, false, {}};
-    }
-    break;
-  }
+    ready = left.count() > 0 ? poll(&fd, 1, static_cast<int>(left.count())) : 0;
+  } while (ready < 0 && errno == EINTR);
+  // The mark, or the end of a child that failed before it: either way the
+  // child is past the point where it can stall.
+  if (ready != 0) return {pid, false, {}};
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   char reached = 0;
