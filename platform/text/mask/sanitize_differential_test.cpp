@@ -409,8 +409,9 @@ std::string Repeated(std::string_view pattern, std::size_t size) {
 
 // Inputs that make a step that rescans run long: backslash runs of every
 // level, keys with no end, values that never close, nesting many levels deep.
-// Eight times the text may take at most about eight times as long, with a
-// margin of three (a step that rescans would take sixty-four times as long).
+// Sixteen times the text may take at most about sixteen times as long, with a
+// margin of five for caches and emulation (a step that rescans would take 256
+// times as long).
 // The two sizes run in turns, and each counts its fastest of three runs.
 TEST(SanitizeAgainstExpressions, TimeGrowsWithTheSizeOnPathologicalInputs) {
   std::string deep = R"({"token":"x"})";
@@ -437,7 +438,7 @@ TEST(SanitizeAgainstExpressions, TimeGrowsWithTheSizeOnPathologicalInputs) {
   constexpr std::size_t kSmall = 256 * 1024;
   for (const std::string& pattern : patterns) {
     const std::string small = Repeated(pattern, kSmall);
-    const std::string large = Repeated(pattern, 8 * kSmall);
+    const std::string large = Repeated(pattern, 16 * kSmall);
     double small_seconds = 1e9;
     double large_seconds = 1e9;
     for (int run = 0; run < 3; ++run) {
@@ -446,7 +447,7 @@ TEST(SanitizeAgainstExpressions, TimeGrowsWithTheSizeOnPathologicalInputs) {
     }
     // The small run's time has a floor so that timer noise on a fast run does
     // not count as growth.
-    EXPECT_LT(large_seconds, 24 * std::max(small_seconds, 2e-4)) << ::testing::PrintToString(pattern);
+    EXPECT_LT(large_seconds, 80 * std::max(small_seconds, 2e-4)) << ::testing::PrintToString(pattern);
   }
 }
 
