@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -126,18 +127,36 @@ Result<std::string> ReadFile(std::string_view path_view) {
   const std::string path(path_view);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errors::Fail(NewPathError("open", path, errno));
+  // Read straight into the result, sized from the file where it tells its
+  // size (one byte more, so that the end shows without another allocation).
+  // A buffer on the stack would cost a page fault for each of its pages at
+  // every start: the stack probes touch them all.
+  std::size_t expected = 4096;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+    expected = static_cast<std::size_t>(status.st_size) + 1;
+  }
   std::string content;
-  char buffer[65536];
+  content.reserve(expected);
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // A file that grew, or told no size: twice the room each time it fills.
+    if (content.size() == content.capacity()) content.reserve(2 * content.capacity());
+    const std::size_t used = content.size();
+    const std::size_t room = content.capacity() - used;
+    ssize_t n = 0;
+    int code = 0;
+    content.resize_and_overwrite(content.capacity(), [&](char* data, std::size_t) {
+      do {
+        n = ::read(fd, data + used, room);
+      } while (n < 0 && errno == EINTR);
+      code = errno;
+      return used + static_cast<std::size_t>(std::max<ssize_t>(n, 0));
+    });
     if (n < 0) {
-      if (errno == EINTR) continue;
-      int code = errno;
       ::close(fd);
       return errors::Fail(NewPathError("read", path, code));
     }
     if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
   return content;

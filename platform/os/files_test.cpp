@@ -60,6 +60,25 @@ TEST(ReadFile, MissingFileIsNotExistAndNamesThePath) {
   EXPECT_FALSE(IsNotExist(folder.error()));
 }
 
+TEST(ReadFile, ReadsEveryByteWhateverTheSizeTheFileTells) {
+  TempDir dir;
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{300000}}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+    WriteAll(dir.Sub("f"), bytes);
+    auto read = ReadFile(dir.Sub("f"));
+    ASSERT_TRUE(read) << size;
+    EXPECT_EQ(*read, bytes) << size;
+  }
+  // A file that tells no size (procfs), longer than the first read's room, is
+  // read to its end all the same.
+  auto maps = ReadFile("/proc/self/smaps");
+  ASSERT_TRUE(maps);
+  EXPECT_GT(maps->size(), 8192u);
+  EXPECT_NE(maps->find("\nRss:"), std::string::npos);
+  EXPECT_EQ(maps->back(), '\n');
+}
+
 TEST(MkdirAll, CreatesTheChainWithTheModeAndLeavesExistingFolders) {
   TempDir dir;
   ::mkdir(dir.Sub("old").c_str(), 0755);
