@@ -78,6 +78,16 @@ Shape KnownListOfWrongKind() {
       "key list of []", {"keys", "--json"}, [](std::size_t n) { return Repeated(R"({"sshKeys":[)", "[]", "]}", n); }};
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// User-mode emulation (qemu runs the 32-bit build here) is the one place
+// where an address-space limit does not hold.
+bool Emulated() { return !support::AddressSpaceLimitsHold(); }
+
 class ReplyShapeTest : public testing::Test {
  public:
   // The tenant read answers as usual, every other request (the tenant's key
@@ -95,14 +105,10 @@ class ReplyShapeTest : public testing::Test {
 };
 
 TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
-#ifndef __SANITIZE_ADDRESS__
-  constexpr std::size_t kSmall = 16u << 20;
-  constexpr std::size_t kLarge = 48u << 20;
-#else
-  // Its checks make each run several times slower; the sizes only need their ratio.
-  constexpr std::size_t kSmall = 1u << 20;
-  constexpr std::size_t kLarge = 3u << 20;
-#endif
+  // AddressSanitizer's checks make each run several times slower, user-mode
+  // emulation many times; the sizes only need their ratio.
+  const std::size_t kSmall = kAddressSanitizer ? 1u << 20 : Emulated() ? 4u << 20 : 16u << 20;
+  const std::size_t kLarge = 3 * kSmall;
   for (const Shape& shape : Shapes()) {
     for (bool gzip : {false, true}) {
       const std::string label = std::string(shape.name) + (gzip ? ", gzip" : ", plain");
@@ -121,13 +127,13 @@ TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
         std::cout << "[shape] " << label << ", " << (size >> 20) << " MiB: peak " << m.peak_kib / 1024 << " MiB, "
                   << above_floor / static_cast<double>(body.size()) << "x the body above the tiny reply's "
                   << floor.peak_kib / 1024 << " MiB, " << m.cpu_seconds << " s of processor time\n";
-#ifndef __SANITIZE_ADDRESS__
         // (AddressSanitizer's shadow memory and quarantine add to the peak in
         // proportion to what is allocated.)
-        EXPECT_LE(above_floor, 2.2 * static_cast<double>(body.size()))
-            << label << ", " << (size >> 20) << " MiB: peak " << m.peak_kib << " KiB, floor " << floor.peak_kib
-            << " KiB";
-#endif
+        if (!kAddressSanitizer) {
+          EXPECT_LE(above_floor, 2.2 * static_cast<double>(body.size()))
+              << label << ", " << (size >> 20) << " MiB: peak " << m.peak_kib << " KiB, floor " << floor.peak_kib
+              << " KiB";
+        }
       }
       // Three times the reply within ten times the time.
       EXPECT_LT(seconds[1], 10 * std::max(seconds[0], 0.05))
@@ -141,11 +147,7 @@ TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
 // the wrong kind builds nothing past the first: it fails, as before, naming
 // the field and the kind, in little more than the body.
 TEST_F(ReplyShapeTest, KnownListsHoldTheirModelsNotTheParsedReplyBesideThem) {
-#ifndef __SANITIZE_ADDRESS__
-  constexpr std::size_t kSize = 16u << 20;
-#else
-  constexpr std::size_t kSize = 1u << 20;
-#endif
+  const std::size_t kSize = kAddressSanitizer ? 1u << 20 : Emulated() ? 4u << 20 : 16u << 20;
   const struct {
     Shape shape;
     double most;  // peak above the tiny reply's, as a multiple of the body
@@ -178,9 +180,9 @@ TEST_F(ReplyShapeTest, KnownListsHoldTheirModelsNotTheParsedReplyBesideThem) {
     std::cout << "[known list] " << label << ", " << (kSize >> 20) << " MiB: peak " << m.peak_kib / 1024 << " MiB, "
               << above_floor / static_cast<double>(body.size()) << "x the body above the tiny reply's "
               << floor.peak_kib / 1024 << " MiB, " << m.cpu_seconds << " s of processor time\n";
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LE(above_floor, c.most * static_cast<double>(body.size())) << label;
-#endif
+    if (!kAddressSanitizer) {
+      EXPECT_LE(above_floor, c.most * static_cast<double>(body.size())) << label;
+    }
   }
 }
 
@@ -190,11 +192,7 @@ TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
   // Where no limit can hold (AddressSanitizer reserves far more address space
   // than any limit allows; user-mode emulation ignores such limits), smaller
   // replies check the run's signal status only.
-#ifdef __SANITIZE_ADDRESS__
-  const bool limited = false;
-#else
-  const bool limited = support::AddressSpaceLimitsHold();
-#endif
+  const bool limited = !kAddressSanitizer && !Emulated();
   std::vector<Shape> shapes = Shapes();
   // Without the limit it would take gigabytes.
   if (limited) shapes.push_back(KnownListOfEmptyEntries());
