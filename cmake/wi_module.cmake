@@ -1,3 +1,37 @@
+# The test code itself compiles at a lower level than the code under test
+# keeps: -O1 in a release build (about a third faster than -O2), -O0 under the
+# sanitizers (two to three times faster than their -O1).
+function(wi_test_code_options target)
+  if(WI_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endif()
+endfunction()
+
+# wi_add_test_headers()
+#
+# GoogleTest and the standard headers that the tests include most, compiled
+# once for every test executable (a precompiled header, compiled with the
+# tests' own options): parsing them took about a quarter of each test unit's
+# compile. Call after the project-wide compile options are set. The Windows
+# tests, a few files, do without.
+function(wi_add_test_headers)
+  if(NOT BUILD_TESTING OR WIN32)
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wi_test_headers.cpp CONTENT "")
+  add_library(wi_test_headers OBJECT ${CMAKE_BINARY_DIR}/wi_test_headers.cpp)
+  target_link_libraries(wi_test_headers PRIVATE GTest::gtest)
+  # Every test unit compiles with -pthread, as those that use RE2 must: the
+  # _REENTRANT it defines must match the header's.
+  target_compile_options(wi_test_headers PRIVATE -pthread)
+  wi_test_code_options(wi_test_headers)
+  target_precompile_headers(wi_test_headers PRIVATE
+    <gtest/gtest.h> <algorithm> <chrono> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
+    <optional> <sstream> <string> <string_view> <thread> <vector>)
+endfunction()
+
 # wi_module(<name> [SEPARATE_SOURCES] [SEPARATE_TESTS] [TESTS_ONE_BY_ONE] [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # Builds the non-test sources of the calling folder into the static library
@@ -51,13 +85,10 @@ function(wi_module name)
     if(NOT ARG_SEPARATE_TESTS)
       set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON)
     endif()
-    # The test code itself compiles at a lower level than the code under test
-    # keeps: -O1 in a release build (about a third faster than -O2), -O0 under
-    # the sanitizers (two to three times faster than their -O1).
-    if(WI_SANITIZE)
-      target_compile_options(${target}_tests PRIVATE -O0)
-    else()
-      target_compile_options(${target}_tests PRIVATE $<$<CONFIG:Release>:-O1>)
+    wi_test_code_options(${target}_tests)
+    if(TARGET wi_test_headers)
+      target_precompile_headers(${target}_tests REUSE_FROM wi_test_headers)
+      target_compile_options(${target}_tests PRIVATE -pthread)
     endif()
     # The Windows tests need the module alone; the test helpers are POSIX programs.
     if(WIN32)
