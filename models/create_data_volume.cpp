@@ -1,13 +1,9 @@
 #include "models/create_data_volume.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kDiskTypeValues{R"(["ssd","standard"])"};
-
-}  // namespace
 
 const ModelTable<CreateDataVolume>& ModelTableOf(const CreateDataVolume*) {
   static const ModelTable<CreateDataVolume> table{

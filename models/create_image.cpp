@@ -1,13 +1,9 @@
 #include "models/create_image.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kSourceValues{R"(["root-project"])"};
-
-}  // namespace
 
 const ModelTable<CreateImage>& ModelTableOf(const CreateImage*) {
   static const ModelTable<CreateImage> table{

@@ -1,13 +1,9 @@
 #include "models/last_operation_resource.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kStateValues{R"(["in progress","succeeded","failed"])"};
-
-}  // namespace
 
 const ModelTable<LastOperationResource>& ModelTableOf(const LastOperationResource*) {
   static const ModelTable<LastOperationResource> table{

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
+#include "models/all_models.h"
+#include "models/allowed_value_tables.h"
 #include "models/allowed_values.h"
 #include "models/error.h"
 #include "models/ssh_key.h"
@@ -48,7 +51,18 @@ std::string ReadFailure(std::string_view text) {
 
 using test_texts::ValidationText;
 
-TEST(InitAllowedValuesTest, BuildsEveryTable) { EXPECT_EQ(InitAllowedValues(), nullptr); }
+TEST(InitAllowedValuesTest, BuildsEveryTableThatAFieldTakes) {
+  EXPECT_EQ(InitAllowedValues(), nullptr);
+  const auto tables = FieldAllowedValueTables();
+  AllModels::ForEach([&tables]<ModelType M>() {
+    const ModelTable<M>& model = ModelTableOf(static_cast<const M*>(nullptr));
+    for (const auto& field : model.fields) {
+      if (field.allowed == nullptr) continue;
+      EXPECT_NE(std::find(tables.begin(), tables.end(), field.allowed), tables.end())
+          << model.name << "." << field.name << ": its table is not among those built at start-up";
+    }
+  });
+}
 
 TEST(PresenceRuleTest, WrittenForms) {
   // R absent -> null; N absent -> null; Os never set -> zero date-time; O empty -> left out.

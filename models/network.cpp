@@ -1,13 +1,9 @@
 #include "models/network.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kNetworkTypeValues{R"(["vlan","vxlan"])"};
-
-}  // namespace
 
 const ModelTable<Network>& ModelTableOf(const Network*) {
   static const ModelTable<Network> table{

@@ -1,13 +1,9 @@
 #include "models/network_create.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kNetworkCreateTypeValues{R"(["vlan","vxlan"])"};
-
-}  // namespace
 
 const ModelTable<NetworkCreate>& ModelTableOf(const NetworkCreate*) {
   static const ModelTable<NetworkCreate> table{

@@ -1,13 +1,9 @@
 #include "models/network_reference.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kNetworkReferenceTypeValues{R"(["vlan","vxlan"])"};
-
-}  // namespace
 
 const ModelTable<NetworkReference>& ModelTableOf(const NetworkReference*) {
   static const ModelTable<NetworkReference> table{

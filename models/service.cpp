@@ -1,13 +1,9 @@
 #include "models/service.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kRequiresValues{R"(["syslog_drain","route_forwarding","volume_mount"])"};
-
-}  // namespace
 
 const ModelTable<Service>& ModelTableOf(const Service*) {
   static const ModelTable<Service> table{

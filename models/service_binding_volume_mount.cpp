@@ -1,14 +1,9 @@
 #include "models/service_binding_volume_mount.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kDeviceTypeValues{R"(["shared"])"};
-constinit AllowedValueTable kModeValues{R"(["r","rw"])"};
-
-}  // namespace
 
 const ModelTable<ServiceBindingVolumeMount>& ModelTableOf(const ServiceBindingVolumeMount*) {
   static const ModelTable<ServiceBindingVolumeMount> table{

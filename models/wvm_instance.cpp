@@ -1,14 +1,9 @@
 #include "models/wvm_instance.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kInstanceProcTypeValues{R"(["dedicated","shared"])"};
-constinit AllowedValueTable kInstanceSysTypeValues{R"(["K410","K765","unknown"])"};
-
-}  // namespace
 
 const ModelTable<WVMInstance>& ModelTableOf(const WVMInstance*) {
   static const ModelTable<WVMInstance> table{

@@ -1,13 +1,9 @@
 #include "models/wvm_instance_action.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kActionValues{R"(["start","stop","hard-reboot","soft-reboot"])"};
-
-}  // namespace
 
 const ModelTable<WVMInstanceAction>& ModelTableOf(const WVMInstanceAction*) {
   static const ModelTable<WVMInstanceAction> table{

@@ -1,14 +1,9 @@
 #include "models/wvm_instance_create.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kInstanceCreateProcTypeValues{R"(["dedicated","shared"])"};
-constinit AllowedValueTable kInstanceCreateSysTypeValues{R"(["K410","K765","any"])"};
-
-}  // namespace
 
 const ModelTable<WVMInstanceCreate>& ModelTableOf(const WVMInstanceCreate*) {
   static const ModelTable<WVMInstanceCreate> table{

@@ -1,13 +1,9 @@
 #include "models/wvm_instance_update.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kInstanceUpdateProcTypeValues{R"(["dedicated","shared"])"};
-
-}  // namespace
 
 const ModelTable<WVMInstanceUpdate>& ModelTableOf(const WVMInstanceUpdate*) {
   static const ModelTable<WVMInstanceUpdate> table{

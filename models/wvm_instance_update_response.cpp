@@ -1,13 +1,9 @@
 #include "models/wvm_instance_update_response.h"
 
+#include "models/allowed_value_tables.h"
 #include "models/field_codec.h"
 
 namespace wi::models {
-namespace {
-
-constinit AllowedValueTable kInstanceUpdateResponseProcTypeValues{R"(["dedicated","shared"])"};
-
-}  // namespace
 
 const ModelTable<WVMInstanceUpdateResponse>& ModelTableOf(const WVMInstanceUpdateResponse*) {
   static const ModelTable<WVMInstanceUpdateResponse> table{
