@@ -250,13 +250,15 @@ TEST_F(SignalTest, InterruptsAtManyMomentsOfAFirstSaveLeaveNoTemporaryFile) {
   EXPECT_GT(moments, 4);
   // Random times after the temporary file appeared, from a microsecond to a
   // few milliseconds (log-uniform), so that some land inside the calls.
+  // (A quarter as many under user-mode emulation, where each run is slow.)
   std::mt19937 random(std::random_device{}());
   std::uniform_real_distribution<double> exponent(0.0, 3.7);
-  for (int i = 0; i < 240; ++i) {
+  const int random_runs = support::UnderUserModeEmulation() ? 60 : 240;
+  for (int i = 0; i < random_runs; ++i) {
     const long delay_us = std::lround(std::pow(10.0, exponent(random)));
     run(kSignals[i % 3], "WI_TEST_SIGNAL_DELAY_US=" + std::to_string(delay_us));
   }
-  EXPECT_GE(runs, 250);
+  EXPECT_GE(runs, random_runs + 10);
   EXPECT_GT(interrupted, moments) << runs << " runs";
 }
 

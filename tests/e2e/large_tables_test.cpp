@@ -92,10 +92,12 @@ MeasuredRun ListVolumes(int count) {
 
 // Ten times the volumes within thirty times the time.
 TEST(LargeTableTest, TenThousandVolumesListInLinearTime) {
-  const MeasuredRun small = ListVolumes(1000);
-  const MeasuredRun large = ListVolumes(10000);
-  std::cout << "[volumes] 1000: " << small.cpu_seconds << " s of processor time, " << small.peak_kib
-            << " KiB; 10000: " << large.cpu_seconds << " s, " << large.peak_kib << " KiB\n";
+  // A quarter of the volumes under user-mode emulation: only the ratio matters.
+  const int few = support::UnderUserModeEmulation() ? 250 : 1000;
+  const MeasuredRun small = ListVolumes(few);
+  const MeasuredRun large = ListVolumes(10 * few);
+  std::cout << "[volumes] " << few << ": " << small.cpu_seconds << " s of processor time, " << small.peak_kib
+            << " KiB; " << 10 * few << ": " << large.cpu_seconds << " s, " << large.peak_kib << " KiB\n";
   EXPECT_LT(large.cpu_seconds, 30 * std::max(small.cpu_seconds, 0.1));
 }
 

@@ -84,9 +84,7 @@ constexpr bool kAddressSanitizer = true;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-// User-mode emulation (qemu runs the 32-bit build here) is the one place
-// where an address-space limit does not hold.
-bool Emulated() { return !support::AddressSpaceLimitsHold(); }
+using support::UnderUserModeEmulation;
 
 class ReplyShapeTest : public testing::Test {
  public:
@@ -107,7 +105,7 @@ class ReplyShapeTest : public testing::Test {
 TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
   // AddressSanitizer's checks make each run several times slower, user-mode
   // emulation many times; the sizes only need their ratio.
-  const std::size_t kSmall = kAddressSanitizer ? 1u << 20 : Emulated() ? 4u << 20 : 16u << 20;
+  const std::size_t kSmall = kAddressSanitizer ? 1u << 20 : UnderUserModeEmulation() ? 4u << 20 : 16u << 20;
   const std::size_t kLarge = 3 * kSmall;
   for (const Shape& shape : Shapes()) {
     for (bool gzip : {false, true}) {
@@ -147,7 +145,7 @@ TEST_F(ReplyShapeTest, MemoryAndTimeGrowWithTheReplySizeWhateverItsShape) {
 // the wrong kind builds nothing past the first: it fails, as before, naming
 // the field and the kind, in little more than the body.
 TEST_F(ReplyShapeTest, KnownListsHoldTheirModelsNotTheParsedReplyBesideThem) {
-  const std::size_t kSize = kAddressSanitizer ? 1u << 20 : Emulated() ? 4u << 20 : 16u << 20;
+  const std::size_t kSize = kAddressSanitizer ? 1u << 20 : UnderUserModeEmulation() ? 4u << 20 : 16u << 20;
   const struct {
     Shape shape;
     double most;  // peak above the tiny reply's, as a multiple of the body
@@ -192,7 +190,7 @@ TEST_F(ReplyShapeTest, LargestReplyUnderAnAddressSpaceLimitNeverEndsInASignal) {
   // Where no limit can hold (AddressSanitizer reserves far more address space
   // than any limit allows; user-mode emulation ignores such limits), smaller
   // replies check the run's signal status only.
-  const bool limited = !kAddressSanitizer && !Emulated();
+  const bool limited = !kAddressSanitizer && !UnderUserModeEmulation();
   std::vector<Shape> shapes = Shapes();
   // Without the limit it would take gigabytes.
   if (limited) shapes.push_back(KnownListOfEmptyEntries());

@@ -77,6 +77,11 @@ RunResult RunProgram(const RunSpec& spec);
 // such limits so as not to limit itself.
 bool AddressSpaceLimitsHold();
 
+// User-mode emulation, told by the limit that does not hold there: where
+// every run is many times slower, tests whose sizes only need their ratio
+// take smaller ones.
+inline bool UnderUserModeEmulation() { return !AddressSpaceLimitsHold(); }
+
 // The built plug-in executable: $WI_BINARY_DIR/wendric-iaas (the tests' environment
 // sets WI_BINARY_DIR), or an empty path when the variable is not set.
 std::filesystem::path BuiltExecutable(const std::string& name = "wendric-iaas");
