@@ -30,6 +30,7 @@
 #include <tuple>
 #include <utility>
 
+#include "client/operation/shared_through_base.h"
 #include "client/operation/slots.h"
 #include "platform/errors/error.h"
 #include "platform/openapi/client_operation.h"
@@ -54,8 +55,9 @@ class ClientBase {
   template <class ReaderT, class ParamsT>
   ReturnsFor<typename ReaderT::Slots> Call(std::optional<ParamsT>&& params, AuthInfo auth) const {
     constexpr const Description& description = ReaderT::kDescription;
-    auto shared_params =
-        params ? std::make_shared<const ParamsT>(std::move(*params)) : std::make_shared<const ParamsT>();
+    const std::shared_ptr<const ParamsT> shared_params =
+        params ? MakeSharedThroughBase<platform::openapi::ClientRequestWriter, ParamsT>(std::move(*params))
+               : MakeSharedThroughBase<platform::openapi::ClientRequestWriter, ParamsT>();
     platform::openapi::ClientOperation op{
         .ID = std::string(description.id),
         .Method = std::string(description.method),
@@ -64,7 +66,7 @@ class ClientBase {
         .ConsumesMediaTypes = {"application/json"},
         .Schemes = {"http"},
         .Params = shared_params,
-        .Reader = std::make_shared<const ReaderT>(formats),
+        .Reader = MakeSharedThroughBase<platform::openapi::ClientResponseReader, ReaderT>(formats),
         .AuthInfo = std::move(auth),
         .Context = shared_params->Context,
         .Client = shared_params->HTTPClient,

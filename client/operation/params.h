@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "client/operation/payload.h"
+#include "client/operation/shared_through_base.h"
 #include "platform/errors/error.h"
 #include "platform/http/client.h"
 #include "platform/openapi/client_request.h"
@@ -53,7 +54,7 @@ struct Body {
   template <class T>
   static error Write(ClientRequest& request, std::string_view, const std::optional<T>& value) {
     if (!value) return nullptr;
-    return request.SetBodyParam(std::make_shared<ModelBody<T>>(*value));
+    return request.SetBodyParam(MakeSharedThroughBase<platform::openapi::BodyValue, ModelBody<T>>(*value));
   }
 };
 

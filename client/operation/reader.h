@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "client/operation/description.h"
+#include "client/operation/shared_through_base.h"
 #include "platform/errors/error.h"
 #include "platform/meta/type_list.h"
 #include "platform/openapi/api_error.h"
@@ -61,7 +62,7 @@ class Reader final : public platform::openapi::ClientResponseReader {
   template <class R>
   Result<std::any> Read(const platform::openapi::ClientResponse& response,
                         const platform::openapi::Consumer& consumer) const {
-    auto record = std::make_shared<R>();
+    auto record = MakeSharedThroughBase<platform::errors::ErrorValue, R>();
     if (error err = record->readResponse(response, consumer, formats)) return platform::errors::Fail(std::move(err));
     if constexpr (R::kSuccess) {
       return std::any(std::move(record));

@@ -9,6 +9,7 @@
 #include "client/operation/decode_target.h"
 #include "client/operation/description.h"
 #include "client/operation/payload.h"
+#include "client/operation/shared_through_base.h"
 #include "platform/errors/error.h"
 #include "platform/openapi/client_response.h"
 #include "platform/openapi/end_of_input.h"
@@ -48,9 +49,9 @@ class Reply final : public platform::errors::ErrorValue {
 // constructor NewName(). The constructor is a template (its parameter always
 // takes the default) so that the record's code is compiled only where a record
 // is made, not in every file that includes the operation.
-#define WI_REPLY(Name, Desc, Code, PayloadType)                         \
-  using Name = ::wi::client::operation::Reply<Desc, Code, PayloadType>; \
-  template <class RecordT = Name>                                       \
-  std::shared_ptr<RecordT> New##Name() {                                \
-    return std::make_shared<RecordT>();                                 \
+#define WI_REPLY(Name, Desc, Code, PayloadType)                                                            \
+  using Name = ::wi::client::operation::Reply<Desc, Code, PayloadType>;                                    \
+  template <class RecordT = Name>                                                                          \
+  std::shared_ptr<RecordT> New##Name() {                                                                   \
+    return ::wi::client::operation::MakeSharedThroughBase< ::wi::platform::errors::ErrorValue, RecordT>(); \
   }
