@@ -9,6 +9,19 @@ function(wi_test_code_options target)
   endif()
 endfunction()
 
+# Test executables link with lld where it is there: three to five times
+# faster than GNU ld on these, most of all under the sanitizers with their
+# debug information. The plug-in keeps the linker its build chose.
+include(CheckLinkerFlag)
+if(NOT WIN32)
+  check_linker_flag(CXX "-fuse-ld=lld" WI_TESTS_LINK_WITH_LLD)
+endif()
+function(wi_test_link_options target)
+  if(WI_TESTS_LINK_WITH_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
+endfunction()
+
 # wi_add_test_headers()
 #
 # GoogleTest and the standard headers that the tests include most, compiled
@@ -86,6 +99,7 @@ function(wi_module name)
       set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON)
     endif()
     wi_test_code_options(${target}_tests)
+    wi_test_link_options(${target}_tests)
     if(TARGET wi_test_headers)
       target_precompile_headers(${target}_tests REUSE_FROM wi_test_headers)
       target_compile_options(${target}_tests PRIVATE -pthread)
