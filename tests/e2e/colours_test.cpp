@@ -208,7 +208,14 @@ TEST(ColoursTest, EveryLineWithAValueColoursExactlyItsNamesAndIds) {
     for (const std::string& line : c.lines) {
       next = std::find(next, printed.end(), line);
       if (next == printed.end()) {
-        ADD_FAILURE() << "missing line (or out of order):\n" << Visible(line) << "\nin:\n" << Visible(r.out);
+        // The requests the service saw, to tell a wrong request from a wrong reply.
+        std::string requests;
+        for (const auto& q : harness.Service().Requests()) requests += q.method + " " + q.target + "\n";
+        ADD_FAILURE() << "missing line (or out of order):\n"
+                      << Visible(line) << "\nin:\n"
+                      << Visible(r.out) << "\nrequests:\n"
+                      << requests << "standard error:\n"
+                      << r.err;
         break;
       }
       ++next;
