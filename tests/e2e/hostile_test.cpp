@@ -57,8 +57,14 @@ TEST_F(RawServiceTest, BodyPastTheLimitFailsClearly) {
 }
 
 TEST_F(RawServiceTest, GzipBombFailsWithinAMemoryLimit) {
-  // About half a megabyte of gzip inflating to 512 MiB.
-  Serve(JsonReplyBytes("{\"wvmInstances\":[],\"pad\":\"" + std::string(512u << 20, ' '), true));
+  // About half a megabyte of gzip inflating to 512 MiB. The text is made in
+  // one allocation: two blocks of 512 MiB at once would not always fit in the
+  // address space of a 32-bit test process that has run other tests.
+  {
+    std::string body = "{\"wvmInstances\":[],\"pad\":\"";
+    body.append(512u << 20, ' ');
+    Serve(JsonReplyBytes(body, true));
+  }
   support::RunSpec spec = harness_.Spec({"instances"});
 #ifndef __SANITIZE_ADDRESS__
   // AddressSanitizer reserves far more address space than any limit allows.
