@@ -10,8 +10,10 @@
 #include "platform/openapi/request_builder.h"
 #include "platform/openapi/scheme_choice.h"
 #include "platform/os/once.h"
+#include "platform/term/terminal.h"
 #include "platform/text/ascii/ascii.h"
 #include "platform/text/mask/sanitize.h"
+#include "platform/text/utf8/visible_controls.h"
 
 namespace wi::platform::openapi {
 namespace {
@@ -85,9 +87,13 @@ std::string JoinSorted(const std::map<std::string, std::shared_ptr<const Produce
   return out + "]";
 }
 
-// Writes one dump to standard error, followed by a line feed.
+// Writes one dump to standard error, followed by a line feed. On a terminal
+// the service's control characters are shown escaped, as in the trace, so
+// that a reply cannot rewrite the screen; a pipe or a file gets the exact bytes.
 void WriteDebug(const std::string& dump) {
+  static const bool to_terminal = term::IsTerminal(2);
   std::string text = text::mask::Sanitize(dump);
+  if (to_terminal) text = text::utf8::VisibleControlsKeepingCRLF(text);
   text.push_back('\n');
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);

@@ -12,19 +12,29 @@ namespace wi::plugin::utils {
 
 using i18n::T;
 
-error FailWithError(std::string_view message, sdk::ostrix::terminal::UI& ui) {
-  sdk::ostrix::trace::GlobalPrinter()->Println({T("Failing with error: "), message});
+namespace {
+
+// The failure lines: the traced message as it is, the shown one as given.
+error Fail(std::string_view traced, std::string_view shown, sdk::ostrix::terminal::UI& ui) {
+  sdk::ostrix::trace::GlobalPrinter()->Println({T("Failing with error: "), traced});
   ui.Say(sdk::ostrix::terminal::FailureColor(T("FAILED")));
-  // The message may quote the service (a description, a reason phrase).
-  ui.Say(sdk::ostrix::terminal::ShownText(message) + "\n");
+  ui.Say(std::string(shown) + "\n");
   return platform::cli::NewExitError("", 1);
 }
+
+}  // namespace
+
+error FailWithError(std::string_view message, sdk::ostrix::terminal::UI& ui) { return Fail(message, message, ui); }
 
 error FailGotError(const error& err, sdk::ostrix::terminal::UI& ui) {
   if (platform::errors::IsDeadlineExceeded(err)) {
     return FailWithError(T("Timed out trying to connect to Veltrom Cloud Wendric Infrastructure Service."), ui);
   }
-  return FailWithError(err ? err->Error() : std::string(), ui);
+  // An error's text may quote the service (a description, a reason phrase):
+  // its controls are made visible on a terminal. The program's own messages
+  // keep their colours.
+  const std::string message = err ? err->Error() : std::string();
+  return Fail(message, sdk::ostrix::terminal::ShownText(message), ui);
 }
 
 error FailGotErrorAfter(std::string_view message_id, const error& err, sdk::ostrix::terminal::UI& ui) {

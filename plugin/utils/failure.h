@@ -11,11 +11,13 @@ namespace wi::plugin::utils {
 
 // Traces "Failing with error: " and the message, says the translated "FAILED"
 // in the failure colour, then the message and an empty line (the message is
-// printed as it is), and returns the exit error with status 1 and no message.
+// the program's own and printed as it is, colours included), and returns the
+// exit error with status 1 and no message.
 error FailWithError(std::string_view message, sdk::ostrix::terminal::UI& ui);
 
-// FailWithError of the error's text, or of the translated time-out message
-// when the error (bare or wrapped) reports a passed deadline or time-out.
+// FailWithError of the error's text, shown with its controls made visible on
+// a terminal (it may quote the service), or of the translated time-out
+// message when the error (bare or wrapped) reports a passed deadline or time-out.
 error FailGotError(const error& err, sdk::ostrix::terminal::UI& ui);
 
 // The failure flow with a block of the command's own: the UI's Failed with the

@@ -2,14 +2,18 @@
 
 #include "plugin/i18n/i18n.h"
 #include "sdk/ostrix/terminal/color.h"
+#include "sdk/ostrix/terminal/shown_text.h"
 
 namespace wi::plugin::utils {
 
 std::string Entity(std::string_view text) { return sdk::ostrix::terminal::EntityNameColor(text); }
 
 void SayProgress(CommandObject& command, std::string_view message_id, platform::i18n::Values values) {
-  values["AccountName"] = Entity(command.Context.CurrentAccount().Name);
-  values["Username"] = Entity(command.Context.UserEmail());
+  // The account's name and the user's e-mail come from the host CLI's files
+  // and the token: their controls are made visible on a terminal before they
+  // are coloured.
+  values["AccountName"] = Entity(sdk::ostrix::terminal::ShownText(command.Context.CurrentAccount().Name));
+  values["Username"] = Entity(sdk::ostrix::terminal::ShownText(command.Context.UserEmail()));
   command.UI.Say(i18n::T(message_id, values));
 }
 

@@ -24,15 +24,6 @@ namespace {
 
 using support::RunResult;
 
-// The tenant read answers as usual, every other request gets `bytes`.
-class RawServiceTest : public testing::Test {
- public:
-  void Serve(std::string bytes) { ASSERT_EQ(raw_.Serve(std::move(bytes)), nullptr); }
-
-  PluginHarness harness_;
-  RawServiceBehindProxy raw_{harness_};
-};
-
 TEST_F(RawServiceTest, ReplyCutOffInItsHeaderSectionFails) {
   Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n");
   for (const std::vector<std::string>& args :

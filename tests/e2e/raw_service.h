@@ -3,6 +3,8 @@
 // the test service: the tenant read answers as usual, every other request
 // gets the bytes a test gives, as they stand.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -23,6 +25,16 @@ class RawServiceBehindProxy {
   PluginHarness& harness_;
   std::unique_ptr<support::RawTlsService> raw_;
   std::unique_ptr<support::ConnectProxy> proxy_;
+};
+
+// A test whose tenant read answers as usual and every other request gets
+// the bytes given to Serve.
+class RawServiceTest : public testing::Test {
+ public:
+  void Serve(std::string bytes) { ASSERT_EQ(raw_.Serve(std::move(bytes)), nullptr); }
+
+  PluginHarness harness_;
+  RawServiceBehindProxy raw_{harness_};
 };
 
 // A whole "200 OK" reply carrying the JSON body, gzip-compressed when gzip is set.

@@ -122,6 +122,23 @@ Start StartChild(const ChildSetUp& setup, std::chrono::milliseconds stall_limit,
   return {pid, true, {}};
 }
 
+// A pseudo-terminal in raw mode (so the bytes arrive unchanged) in place of a
+// pipe: the master side is read like a pipe's reading end, the slave side is
+// the child's stream.
+bool OpenTerminal(Pipe& pipe) {
+  int master = -1, slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return false;
+  termios mode{};
+  tcgetattr(slave, &mode);
+  cfmakeraw(&mode);
+  tcsetattr(slave, TCSANOW, &mode);
+  fcntl(master, F_SETFD, FD_CLOEXEC);
+  fcntl(slave, F_SETFD, FD_CLOEXEC);
+  pipe.read = master;
+  pipe.write = slave;
+  return true;
+}
+
 }  // namespace
 
 bool AddressSpaceLimitsHold() {
@@ -147,27 +164,15 @@ RunResult RunProgram(const RunSpec& spec) {
   // Writing to the input of a child that has ended must not end the caller.
   signal(SIGPIPE, SIG_IGN);
   Pipe out, err, in;
-  if (spec.stdout_terminal) {
-    // The master side is read like a pipe's reading end, the slave side is
-    // the child's standard output.
-    int master = -1, slave = -1;
-    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-      result.start_error = "cannot make a pseudo-terminal";
-      return result;
-    }
-    termios mode{};
-    tcgetattr(slave, &mode);
-    cfmakeraw(&mode);
-    tcsetattr(slave, TCSANOW, &mode);
-    fcntl(master, F_SETFD, FD_CLOEXEC);
-    fcntl(slave, F_SETFD, FD_CLOEXEC);
-    out.read = master;
-    out.write = slave;
-  } else if (!out.Open()) {
-    result.start_error = "cannot make pipes";
+  if (spec.stdout_terminal ? !OpenTerminal(out) : !out.Open()) {
+    result.start_error = spec.stdout_terminal ? "cannot make a pseudo-terminal" : "cannot make pipes";
     return result;
   }
-  if (!err.Open() || (spec.stdin_data && !in.Open())) {
+  if (spec.stderr_terminal ? !OpenTerminal(err) : !err.Open()) {
+    result.start_error = spec.stderr_terminal ? "cannot make a pseudo-terminal" : "cannot make pipes";
+    return result;
+  }
+  if (spec.stdin_data && !in.Open()) {
     result.start_error = "cannot make pipes";
     return result;
   }

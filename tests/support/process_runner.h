@@ -38,6 +38,8 @@ struct RunSpec {
   // Standard output is a terminal (a pseudo-terminal in raw mode, so the
   // bytes arrive unchanged); out holds what it showed.
   bool stdout_terminal = false;
+  // Standard error is a terminal in the same way; err holds what it showed.
+  bool stderr_terminal = false;
   // At most this many bytes of each stream are kept in the result; the rest
   // is read and counted, so a run that writes gigabytes does not fill the
   // test's own memory.

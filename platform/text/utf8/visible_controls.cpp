@@ -5,11 +5,20 @@
 namespace wi::platform::text::utf8 {
 namespace {
 
+constexpr char kHex[] = "0123456789abcdef";
+
 void AppendHex(std::string& out, std::string_view prefix, unsigned value) {
-  static constexpr char kHex[] = "0123456789abcdef";
   out += prefix;
   out += kHex[(value >> 4) & 15];
   out += kHex[value & 15];
+}
+
+// The controls that reorder the text around them: the Arabic letter mark,
+// the left-to-right and right-to-left marks, the embeddings, overrides and
+// pop, and the isolates.
+bool IsBidiControl(char32_t rune) {
+  return rune == 0x061c || rune == 0x200e || rune == 0x200f || (rune >= 0x202a && rune <= 0x202e) ||
+         (rune >= 0x2066 && rune <= 0x2069);
 }
 
 }  // namespace
@@ -26,12 +35,27 @@ std::string VisibleControls(std::string_view text) {
       AppendHex(out, "\\x", static_cast<unsigned>(rune.value));
     } else if (rune.value >= 0x80 && rune.value <= 0x9f) {
       AppendHex(out, "\\u00", static_cast<unsigned>(rune.value));
+    } else if (IsBidiControl(rune.value)) {
+      AppendHex(out, "\\u", static_cast<unsigned>(rune.value >> 8));
+      AppendHex(out, "", static_cast<unsigned>(rune.value & 0xff));
     } else {
       out.append(text.substr(0, rune.size));
     }
     text.remove_prefix(rune.size);
   }
   return out;
+}
+
+std::string VisibleControlsKeepingCRLF(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (;;) {
+    const auto line_end = text.find("\r\n");
+    shown += VisibleControls(text.substr(0, line_end));
+    if (line_end == std::string_view::npos) return shown;
+    shown += "\r\n";
+    text.remove_prefix(line_end + 2);
+  }
 }
 
 }  // namespace wi::platform::text::utf8

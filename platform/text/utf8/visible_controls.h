@@ -1,7 +1,7 @@
 #pragma once
 // Control characters made visible, for text from elsewhere shown on a
 // terminal: a service's text could otherwise move the cursor, retitle the
-// window or rewrite what the user sees.
+// window, rewrite what the user sees or show itself reversed.
 
 #include <string>
 #include <string_view>
@@ -9,8 +9,14 @@
 namespace wi::platform::text::utf8 {
 
 // The text with every C0 control character but tab and line feed written as
-// \xHH, every C1 control (U+0080 to U+009F) as \u00HH, and every byte that
-// is no part of valid UTF-8 as \xHH. Other text is left as it is.
+// \xHH, every C1 control (U+0080 to U+009F) as \u00HH, every bidirectional
+// control (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) as
+// \uHHHH, and every byte that is no part of valid UTF-8 as \xHH. Other text is
+// left as it is.
 std::string VisibleControls(std::string_view text);
+
+// VisibleControls of each line of an HTTP dump, keeping the CR LF that ends
+// a line (it moves to the next line and hides nothing).
+std::string VisibleControlsKeepingCRLF(std::string_view text);
 
 }  // namespace wi::platform::text::utf8

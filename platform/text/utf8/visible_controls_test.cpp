@@ -24,8 +24,20 @@ TEST(VisibleControls, EscapesControlsAndKeepsTheRest) {
        "31m raw byte",
        "\\x9b31m raw byte"},
       {"Grüße, 東京 \xc2\xa0nbsp", "Grüße, 東京 \xc2\xa0nbsp"},
+      // Bidirectional controls, which would show the text around them reordered.
+      {"evil\u202etxt.exe", "evil\\u202etxt.exe"},
+      {"\u061c\u200e\u200f\u202a\u202b\u202c\u202d", "\\u061c\\u200e\\u200f\\u202a\\u202b\\u202c\\u202d"},
+      {"\u2066a\u2067b\u2068c\u2069", "\\u2066a\\u2067b\\u2068c\\u2069"},
+      // Their neighbours are ordinary text: zero-width joiner, line separator, word joiner, Arabic letters.
+      {"\u200d\u2028\u2060\u202f\u061b\u061d", "\u200d\u2028\u2060\u202f\u061b\u061d"},
   };
   for (const auto& c : cases) EXPECT_EQ(VisibleControls(c.in), c.out) << c.in;
+}
+
+TEST(VisibleControls, KeepingCRLFKeepsOnlyWholeLineEnds) {
+  EXPECT_EQ(VisibleControlsKeepingCRLF("HTTP/1.1 200 OK\r\nX-Evil: a\x1b]0;t\x07\r\n\r\nbody\r"),
+            "HTTP/1.1 200 OK\r\nX-Evil: a\\x1b]0;t\\x07\r\n\r\nbody\\x0d");
+  EXPECT_EQ(VisibleControlsKeepingCRLF("a\r\rb\n\u202e"), "a\\x0d\\x0db\n\\u202e");
 }
 
 }  // namespace

@@ -4,23 +4,6 @@
 #include "platform/text/utf8/visible_controls.h"
 
 namespace wi::sdk::ostrix::trace {
-namespace {
-
-// Text for a terminal: controls made visible, except the CR LF that ends each
-// line of an HTTP dump (it moves to the next line and hides nothing).
-std::string ForTerminal(std::string_view text) {
-  std::string shown;
-  shown.reserve(text.size());
-  for (;;) {
-    const auto line_end = text.find("\r\n");
-    shown += platform::text::utf8::VisibleControls(text.substr(0, line_end));
-    if (line_end == std::string_view::npos) return shown;
-    shown += "\r\n";
-    text.remove_prefix(line_end + 2);
-  }
-}
-
-}  // namespace
 
 loggerImpl::loggerImpl(std::shared_ptr<platform::io::Writer> writer, std::shared_ptr<ClosableWriter> closer)
     : writer_(std::move(writer)), closer_(std::move(closer)) {
@@ -34,7 +17,7 @@ PrintValues loggerImpl::Shown(const PrintValues& values) const {
   shown.reserve(values.size());
   for (const PrintValue& value : values) {
     if (const auto* text = std::get_if<std::string>(&value.value())) {
-      shown.emplace_back(ForTerminal(*text));
+      shown.emplace_back(platform::text::utf8::VisibleControlsKeepingCRLF(*text));
     } else {
       shown.push_back(value);
     }
