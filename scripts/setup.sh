@@ -1,11 +1,46 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs the plug-in once as the host CLI would.
+# Installs what is needed, builds, and runs the plug-in once as the host CLI
+# would, against a local test service with sample data (tests/demo), showing
+# a few lines of each command's output; then names what to try next. The
+# installation and the build write their output to build/setup.log; when one
+# of them fails, the end of that log is shown and the script stops with its
+# status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
-if [ -x build/tests/demo/wi_demo ]; then
-  build/tests/demo/wi_demo build/wendric-iaas
-else
-  build/wendric-iaas SendMetadata
-fi
+mkdir -p build
+log=build/setup.log
+: >"$log"
+
+# quietly WHAT COMMAND...: runs the command with its output added to the log.
+quietly() {
+  local what=$1 status=0 start=$SECONDS
+  shift
+  printf '%s ... ' "$what"
+  "$@" >>"$log" 2>&1 || status=$?
+  if ((status != 0)); then
+    echo "failed (status $status)"
+    echo "The end of $log:" >&2
+    tail -n 30 "$log" >&2
+    echo "The whole output is in $log." >&2
+    exit "$status"
+  fi
+  echo "done ($((SECONDS - start)) s)"
+}
+
+echo "Output of the installation and the build: $log"
+quietly "Installing the Debian packages (scripts/install-deps.sh)" bash scripts/install-deps.sh
+quietly "Building into build/ (scripts/build.sh; minutes the first time)" bash scripts/build.sh
+echo
+build/tests/demo/wi_demo --summary build/wendric-iaas
+
+cat <<'EOF'
+
+Try next:
+  build/wendric-iaas SendMetadata         the whole metadata answer (one line of JSON)
+  build/wendric-iaas --help               the commands (instances --help: one command's help)
+  build/tests/demo/wi_demo                this demo with the whole output of each command
+  bash scripts/test.sh                    the whole test suite (also 32-bit, Windows, sanitizers)
+Against the service itself, a command needs a login to the public cloud through the host CLI
+(ruziruzidare login) and WCLOUD_TENANT and WCLOUD_TOKEN set; users type ruziruzidare wi COMMAND.
+More in README.md.
+EOF
