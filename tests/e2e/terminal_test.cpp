@@ -85,16 +85,15 @@ TEST_F(BidiNameTest, TableAndDetailViewShowTheControlsEscapedOnATerminalAndExact
     if (args[0] == "instance") {
       // The detail view's status row holds all eleven controls.
       EXPECT_NE(shown.out.find(escaped_status), std::string::npos) << shown.out;
-      EXPECT_NE(piped.out.find("\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069"),
-                std::string::npos)
+      EXPECT_NE(piped.out.find("\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069"), std::string::npos)
           << piped.out;
     }
   }
 }
 
 TEST_F(BidiNameTest, JsonStaysExactOnATerminal) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"instances", "--json"},
-                                               std::vector<std::string>{"instance", "vm-1", "--json"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"instances", "--json"}, std::vector<std::string>{"instance", "vm-1", "--json"}}) {
     const RunResult shown = Run(args, true);
     const RunResult piped = Run(args, false);
     EXPECT_EQ(shown.exit_code, 0) << shown.out;
@@ -125,8 +124,7 @@ TEST_F(RawServiceTest, DebugDumpsShowControlsEscapedOnATerminalAndExactInAPipe) 
     EXPECT_EQ(shown.err.find('\x1b'), std::string::npos) << shown.err;
     EXPECT_EQ(shown.err.find('\x07'), std::string::npos) << shown.err;
     // The request dump's lines keep their CR LF on the terminal too.
-    EXPECT_NE(shown.err.find("GET /wcloud/v1/cloud-instances/ci-1/wvm-instances/vm-1 HTTP/1.1\r\n"),
-              std::string::npos)
+    EXPECT_NE(shown.err.find("GET /wcloud/v1/cloud-instances/ci-1/wvm-instances/vm-1 HTTP/1.1\r\n"), std::string::npos)
         << shown.err;
     EXPECT_NE(piped.err.find("X-Evil: " + title + "\r\n"), std::string::npos) << piped.err;
     EXPECT_NE(piped.err.find(body), std::string::npos) << piped.err;
