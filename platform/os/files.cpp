@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -18,6 +20,8 @@
 
 namespace wi::platform::os {
 namespace {
+
+constexpr const char* kNotARegularFile = "Not a regular file";
 
 // Writes every byte, resuming after partial writes and interrupts.
 int WriteAll(int fd, std::string_view bytes) {
@@ -123,42 +127,53 @@ bool Exists(std::string_view path) {
   return ::stat(std::string(path).c_str(), &status) == 0;
 }
 
-Result<std::string> ReadFile(std::string_view path_view) {
+Result<std::string> ReadFile(std::string_view path_view, std::size_t max_size) {
   const std::string path(path_view);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errors::Fail(NewPathError("open", path, errno));
+  // Closed on every way out, running out of memory included.
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  const auto fail = [&](std::string op, int code, std::string reason = {}) {
+    return errors::Fail(NewPathError(std::move(op), path, code, std::move(reason)));
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return fail("stat", errno);
+  // A FIFO, a device or a folder could block a read or never end.
+  if (!S_ISREG(status.st_mode)) return fail("open", EINVAL, kNotARegularFile);
+  if (static_cast<std::uintmax_t>(status.st_size) > max_size) return fail("read", EFBIG);
+  // At most one byte past the limit is read: enough to see a file that grew
+  // past it, whatever size it told.
+  const std::size_t limit = std::min(max_size, std::numeric_limits<std::size_t>::max() - 1) + 1;
   // Read straight into the result, sized from the file where it tells its
   // size (one byte more, so that the end shows without another allocation).
   // A buffer on the stack would cost a page fault for each of its pages at
   // every start: the stack probes touch them all.
   std::size_t expected = 4096;
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    expected = static_cast<std::size_t>(status.st_size) + 1;
-  }
+  if (status.st_size > 0) expected = static_cast<std::size_t>(status.st_size) + 1;
   std::string content;
-  content.reserve(expected);
+  content.reserve(std::min(expected, limit));
   for (;;) {
+    if (content.size() > max_size) return fail("read", EFBIG);
     // A file that grew, or told no size: twice the room each time it fills.
-    if (content.size() == content.capacity()) content.reserve(2 * content.capacity());
+    if (content.size() == content.capacity()) content.reserve(std::min(2 * content.capacity(), limit));
     const std::size_t used = content.size();
-    const std::size_t room = content.capacity() - used;
+    const std::size_t room = std::min(content.capacity(), limit) - used;
     ssize_t n = 0;
     int code = 0;
-    content.resize_and_overwrite(content.capacity(), [&](char* data, std::size_t) {
+    content.resize_and_overwrite(used + room, [&](char* data, std::size_t) {
       do {
         n = ::read(fd, data + used, room);
       } while (n < 0 && errno == EINTR);
       code = errno;
       return used + static_cast<std::size_t>(std::max<ssize_t>(n, 0));
     });
-    if (n < 0) {
-      ::close(fd);
-      return errors::Fail(NewPathError("read", path, code));
-    }
+    if (n < 0) return fail("read", code);
     if (n == 0) break;
   }
-  ::close(fd);
   return content;
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,18 @@ namespace wi::platform::os {
 // True when the status of the path can be had (a file, a folder, anything).
 bool Exists(std::string_view path);
 
-// The whole content of a file.
-Result<std::string> ReadFile(std::string_view path);
+// The largest file ReadFile reads by default: far above any configuration
+// file (a few kilobytes), and a bound on what a file that keeps growing
+// while it is read can take.
+inline constexpr std::size_t kMaxReadFileSize = std::size_t{512} << 20;
+
+// The whole content of a regular file of at most max_size bytes; a symbolic
+// link is followed. The file is opened without blocking (a FIFO does not wait
+// for a writer) and its kind checked before anything is read. Anything but a
+// regular file fails ("Not a regular file"), and so does a file larger than
+// max_size, also one that grows past it while being read ("File too large");
+// the error names the path.
+Result<std::string> ReadFile(std::string_view path, std::size_t max_size = kMaxReadFileSize);
 
 // Creates the folder and every missing parent with the mode (less the
 // process's umask); existing folders are left as they are.

@@ -1,11 +1,13 @@
 #include "platform/os/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <new>
 
@@ -77,6 +79,75 @@ TEST(ReadFile, ReadsEveryByteWhateverTheSizeTheFileTells) {
   EXPECT_GT(maps->size(), 8192u);
   EXPECT_NE(maps->find("\nRss:"), std::string::npos);
   EXPECT_EQ(maps->back(), '\n');
+}
+
+// A file of the given size without data blocks: cheap however large.
+void MakeSparse(const std::string& path, off_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::ftruncate(fd, size), 0);
+  ::close(fd);
+}
+
+// Each read runs in a child that an alarm ends if the read waits or never
+// ends, so a failure shows as such instead of a hang.
+TEST(ReadFile, AnythingButARegularFileWithinTheLimitFailsNamingThePath) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Sub("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("fifo", dir.Sub("to-fifo").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.Sub("to-zero").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/urandom", dir.Sub("to-urandom").c_str()), 0);
+  ASSERT_EQ(::mkdir(dir.Sub("folder").c_str(), 0700), 0);
+  MakeSparse(dir.Sub("huge"), static_cast<off_t>(kMaxReadFileSize) + 1);
+  const std::string not_regular = ": Not a regular file";
+  const std::string too_large = ": File too large";
+  struct Case {
+    std::string path;
+    std::size_t max_size;
+    std::string error;
+  };
+  const Case cases[] = {
+      {dir.Sub("fifo"), kMaxReadFileSize, "open " + dir.Sub("fifo") + not_regular},
+      {dir.Sub("to-fifo"), kMaxReadFileSize, "open " + dir.Sub("to-fifo") + not_regular},
+      {dir.Sub("to-zero"), kMaxReadFileSize, "open " + dir.Sub("to-zero") + not_regular},
+      {dir.Sub("to-urandom"), kMaxReadFileSize, "open " + dir.Sub("to-urandom") + not_regular},
+      {dir.Sub("folder"), kMaxReadFileSize, "open " + dir.Sub("folder") + not_regular},
+      {dir.Sub("huge"), kMaxReadFileSize, "read " + dir.Sub("huge") + too_large},
+      // Tells no size, and grows past the limit while it is read.
+      {"/proc/self/smaps", 4096, "read /proc/self/smaps" + too_large},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          ::alarm(60);
+          auto read = ReadFile(c.path, c.max_size);
+          const std::string got = read ? std::to_string(read->size()) + " bytes read" : read.error()->Error();
+          const bool as_expected = !read && got == c.error && !IsNotExist(read.error());
+          if (!as_expected) std::fprintf(stderr, "%s\n", got.c_str());
+          std::_Exit(as_expected ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.Sub("fifo"))) << "left as it was";
+}
+
+TEST(ReadFile, RegularFileUpToTheLimitReadsWholeAlsoThroughALink) {
+  TempDir dir;
+  std::string bytes(5000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  WriteAll(dir.Sub("f"), bytes);
+  ASSERT_EQ(::symlink("f", dir.Sub("link").c_str()), 0);
+  for (const std::string& path : {dir.Sub("f"), dir.Sub("link")}) {
+    for (const std::size_t max_size : {std::size_t{5000}, std::size_t{5001}, kMaxReadFileSize}) {
+      auto read = ReadFile(path, max_size);
+      ASSERT_TRUE(read) << path << " " << max_size << ": " << read.error()->Error();
+      EXPECT_EQ(*read, bytes) << path << " " << max_size;
+    }
+    auto over = ReadFile(path, 4999);
+    ASSERT_FALSE(over) << path;
+    EXPECT_EQ(over.error()->Error(), "read " + path + ": File too large");
+  }
 }
 
 TEST(MkdirAll, CreatesTheChainWithTheModeAndLeavesExistingFolders) {

@@ -26,6 +26,8 @@
 namespace wi::platform::os {
 namespace {
 
+constexpr const char* kNotARegularFile = "Not a regular file";
+
 int WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
@@ -129,24 +131,39 @@ Result<TempPath> WriteTemp(const std::string& target, std::string_view bytes, mo
 
 bool Exists(std::string_view path) { return Attributes(std::string(path)) != INVALID_FILE_ATTRIBUTES; }
 
-Result<std::string> ReadFile(std::string_view path_view) {
+Result<std::string> ReadFile(std::string_view path_view, std::size_t max_size) {
   const std::string path(path_view);
   HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return errors::Fail(NewPathError("open", path, LastErrno()));
+  // Closed on every way out, running out of memory included.
+  struct Closer {
+    HANDLE file;
+    ~Closer() { CloseHandle(file); }
+  } closer{file};
+  const auto fail = [&](std::string op, int code, std::string reason = {}) {
+    return errors::Fail(NewPathError(std::move(op), path, code, std::move(reason)));
+  };
+  // Only a file on a disk: a pipe, a console or another device could block a
+  // read or never end.
+  if (GetFileType(file) != FILE_TYPE_DISK) return fail("open", EINVAL, kNotARegularFile);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info)) return fail("stat", LastErrno());
+  if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return fail("open", EINVAL, kNotARegularFile);
+  const unsigned long long size = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  if (size > max_size) return fail("read", EFBIG);
   std::string content;
   char buffer[65536];
   for (;;) {
+    if (content.size() > max_size) return fail("read", EFBIG);
+    // At most one byte past the limit: enough to see a file that grew past it.
+    const std::size_t left = max_size - content.size();
+    const DWORD want = left < sizeof buffer ? static_cast<DWORD>(left + 1) : static_cast<DWORD>(sizeof buffer);
     DWORD got = 0;
-    if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-      const int code = LastErrno();
-      CloseHandle(file);
-      return errors::Fail(NewPathError("read", path, code));
-    }
+    if (!::ReadFile(file, buffer, want, &got, nullptr)) return fail("read", LastErrno());
     if (got == 0) break;
     content.append(buffer, got);
   }
-  CloseHandle(file);
   return content;
 }
 

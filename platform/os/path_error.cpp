@@ -7,13 +7,15 @@
 
 namespace wi::platform::os {
 
-PathError::PathError(std::string op, std::string path, int code)
-    : op_(std::move(op)), path_(std::move(path)), code_(code) {}
+PathError::PathError(std::string op, std::string path, int code, std::string reason)
+    : op_(std::move(op)), path_(std::move(path)), code_(code), reason_(std::move(reason)) {}
 
-std::string PathError::Error() const { return op_ + " " + path_ + ": " + std::strerror(code_); }
+std::string PathError::Error() const {
+  return op_ + " " + path_ + ": " + (reason_.empty() ? std::string(std::strerror(code_)) : reason_);
+}
 
-error NewPathError(std::string op, std::string path, int code) {
-  return std::make_shared<PathError>(std::move(op), std::move(path), code);
+error NewPathError(std::string op, std::string path, int code, std::string reason) {
+  return std::make_shared<PathError>(std::move(op), std::move(path), code, std::move(reason));
 }
 
 bool IsNotExist(const error& err) {

@@ -10,9 +10,11 @@
 namespace wi::platform::os {
 
 // An operating-system failure on a path ("open /a/b: Permission denied").
+// A failure the system has no words for carries its own reason, shown in
+// place of the system's text.
 class PathError final : public errors::ErrorValue {
  public:
-  PathError(std::string op, std::string path, int code);
+  PathError(std::string op, std::string path, int code, std::string reason = {});
   std::string Error() const override;
   const std::string& Op() const { return op_; }
   const std::string& Path() const { return path_; }
@@ -22,9 +24,10 @@ class PathError final : public errors::ErrorValue {
   std::string op_;
   std::string path_;
   int code_;
+  std::string reason_;
 };
 
-error NewPathError(std::string op, std::string path, int code);
+error NewPathError(std::string op, std::string path, int code, std::string reason = {});
 
 // Whether err (or what it wraps) says that the path does not exist.
 bool IsNotExist(const error& err);
