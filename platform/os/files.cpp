@@ -202,6 +202,8 @@ error WriteFileAtomic(std::string_view path_view, std::string_view bytes, mode_t
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return NewPathError("open", target, EISDIR);
+  // A FIFO or a device is not replaced by a file.
+  if (exists && !S_ISREG(existing.st_mode)) return NewPathError("open", target, EINVAL, kNotARegularFile);
   auto temp = WriteTemp(target, bytes, new_mode, exists ? &existing : nullptr);
   if (!temp) return temp.error();
   {

@@ -37,8 +37,9 @@ error MkdirAll(std::string_view path, mode_t mode);
 // the bytes go to a new file in the same folder, are flushed to the disk and
 // then renamed over the path. An existing file keeps its mode (and, where
 // allowed, its owner); a new one gets new_mode less the umask. A symbolic link
-// is followed, so the file it names is replaced and the link stays. On any
-// failure the old file is left as it was.
+// is followed, so the file it names is replaced and the link stays. Anything
+// but a regular file in its place (a folder, a FIFO, a device) is never
+// replaced. On any failure the old file is left as it was.
 error WriteFileAtomic(std::string_view path, std::string_view bytes, mode_t new_mode);
 
 // Creates a file that must not exist yet, holding the bytes in full or not at

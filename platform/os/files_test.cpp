@@ -237,6 +237,19 @@ TEST(WriteFileAtomic, FollowsASymbolicLink) {
   EXPECT_EQ(ReadAll(dir.Sub("real.json")), "new");
 }
 
+TEST(WriteFileAtomic, NeverReplacesAFifoNorWhatALinkNames) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Sub("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("fifo", dir.Sub("link").c_str()), 0);
+  for (const std::string name : {"fifo", "link"}) {
+    error err = WriteFileAtomic(dir.Sub(name), "new", 0600);
+    ASSERT_NE(err, nullptr) << name;
+    EXPECT_EQ(err->Error(), "open " + dir.Sub("fifo") + ": Not a regular file") << name;
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.Sub("fifo"))) << name;
+    EXPECT_EQ(FilesIn(dir.path()), 2u) << name << ": no temporary file may stay behind";
+  }
+}
+
 // Run in a child process that is not root (permissions do not bind root).
 TEST(WriteFileAtomic, UnwritableFolderIsAnErrorAndTheFileStays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

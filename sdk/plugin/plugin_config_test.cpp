@@ -1,8 +1,10 @@
 #include "sdk/plugin/plugin_config.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include "platform/errors/error.h"
@@ -168,6 +170,16 @@ TEST_F(Store, AListInsteadOfAnObjectFailsTheLoadAndIsKept) {
   EXPECT_FALSE(store->Exists("x"));
   EXPECT_EQ(load_errors_.size(), 1u);
   EXPECT_EQ(ReadAll(path()), "[1, 2]");
+}
+
+TEST_F(Store, AFifoFailsTheLoadNamingTheFileAndIsNeverReplaced) {
+  std::filesystem::create_directories(dir_.Sub("plugins/wendric-iaas"));
+  ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+  auto store = Make();
+  EXPECT_FALSE(store->Exists("x"));
+  EXPECT_EQ(load_errors_, std::vector<std::string>{"open " + path() + ": Not a regular file"});
+  EXPECT_NE(store->Set("x", Value::String("v")), nullptr);
+  EXPECT_TRUE(std::filesystem::is_fifo(path()));
 }
 
 TEST_F(Store, ALoadFailureStopsTheProcessByDefault) {

@@ -1,8 +1,12 @@
 #include "sdk/ostrix/configuration/disk_persistor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <iterator>
 
 #include "platform/os/testing/temp_dir.h"
 #include "sdk/ostrix/configuration/key_map.h"
@@ -76,6 +80,31 @@ TEST(DiskPersistor, AFolderInPlaceOfTheFileIsAnError) {
   TextRecord record;
   EXPECT_NE(persistor.Load(record), nullptr);
   EXPECT_NE(persistor.Save(record), nullptr);
+}
+
+// A FIFO or a device in the file's place is no missing file: the load fails
+// naming the file, at once, and nothing is created or saved over it.
+TEST(DiskPersistor, NotARegularFileFailsTheLoadAndIsNeitherCreatedNorReplaced) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.Sub("fifo.json").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("fifo.json", dir.Sub("to-fifo.json").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.Sub("to-zero.json").c_str()), 0);
+  for (const std::string name : {"fifo.json", "to-fifo.json", "to-zero.json"}) {
+    DiskPersistor persistor(dir.Sub(name));
+    EXPECT_TRUE(persistor.Exists()) << name;
+    TextRecord record;
+    error err = persistor.Load(record);
+    ASSERT_NE(err, nullptr) << name;
+    EXPECT_EQ(err->Error(), "open " + dir.Sub(name) + ": Not a regular file");
+    EXPECT_EQ(record.unmarshal_calls, 0) << name;
+    EXPECT_EQ(record.text, "defaults") << name;
+  }
+  DiskPersistor fifo(dir.Sub("fifo.json"));
+  TextRecord record;
+  EXPECT_NE(fifo.Save(record), nullptr);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.Sub("fifo.json")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Sub("to-zero.json")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 TEST(DiskPersistor, SaveKeepsTheModeOfAnExistingFile) {
