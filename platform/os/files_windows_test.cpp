@@ -111,6 +111,36 @@ TEST(WindowsFiles, MissingFilesAndFoldersAreNotExistErrors) {
   EXPECT_FALSE(Exists(folder / "nothing.json"));
 }
 
+TEST(WindowsFiles, ReadFileTakesOnlyAFileOnADiskWithinTheLimit) {
+  Folder folder;
+  const std::string path = folder / "config.json";
+  ASSERT_EQ(CreateFileExclusive(path, "12345", 0600), nullptr);
+  const auto whole = ReadFile(path, 5);
+  ASSERT_TRUE(whole) << whole.error()->Error();
+  EXPECT_EQ(*whole, "12345");
+  const auto over = ReadFile(path, 4);
+  ASSERT_FALSE(over);
+  EXPECT_EQ(over.error()->Error(), "read " + path + ": File too large");
+  // The null device is no file on a disk: it would read as empty.
+  for (const std::string device : {"NUL", "\\\\.\\NUL"}) {
+    const auto read = ReadFile(device);
+    ASSERT_FALSE(read) << device;
+    EXPECT_EQ(read.error()->Error(), "open " + device + ": Not a regular file");
+  }
+  // A named pipe, open to a client, would wait for its server to write.
+  const std::string pipe = "\\\\.\\pipe\\wi-test-" + std::to_string(GetCurrentProcessId());
+  HANDLE server =
+      CreateNamedPipeW(Widen(pipe).c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  const auto of_pipe = ReadFile(pipe);
+  CloseHandle(server);
+  ASSERT_FALSE(of_pipe);
+  EXPECT_EQ(of_pipe.error()->Error(), "open " + pipe + ": Not a regular file");
+  const auto of_folder = ReadFile(Narrow(folder.Path().wstring()));
+  ASSERT_FALSE(of_folder);
+  EXPECT_FALSE(IsNotExist(of_folder.error())) << of_folder.error()->Error();
+}
+
 TEST(WindowsFiles, MkdirAllMakesEveryMissingParent) {
   Folder folder;
   const std::string deep = JoinPath({folder / "a", "b", "c"});
