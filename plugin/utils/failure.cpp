@@ -15,7 +15,7 @@ using i18n::T;
 namespace {
 
 // The failure lines: the traced message as it is, the shown one as given.
-error Fail(std::string_view traced, std::string_view shown, sdk::ostrix::terminal::UI& ui) {
+error Fail(const sdk::ostrix::trace::PrintValue& traced, std::string_view shown, sdk::ostrix::terminal::UI& ui) {
   sdk::ostrix::trace::GlobalPrinter()->Println({T("Failing with error: "), traced});
   ui.Say(sdk::ostrix::terminal::FailureColor(T("FAILED")));
   ui.Say(std::string(shown) + "\n");
@@ -24,7 +24,9 @@ error Fail(std::string_view traced, std::string_view shown, sdk::ostrix::termina
 
 }  // namespace
 
-error FailWithError(std::string_view message, sdk::ostrix::terminal::UI& ui) { return Fail(message, message, ui); }
+error FailWithError(std::string_view message, sdk::ostrix::terminal::UI& ui) {
+  return Fail(sdk::ostrix::trace::PrintValue::ProgramText(message), message, ui);
+}
 
 error FailGotError(const error& err, sdk::ostrix::terminal::UI& ui) {
   if (platform::errors::IsDeadlineExceeded(err)) {

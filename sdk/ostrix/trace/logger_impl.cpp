@@ -16,7 +16,8 @@ PrintValues loggerImpl::Shown(const PrintValues& values) const {
   PrintValues shown;
   shown.reserve(values.size());
   for (const PrintValue& value : values) {
-    if (const auto* text = std::get_if<std::string>(&value.value())) {
+    const auto* text = std::get_if<std::string>(&value.value());
+    if (text != nullptr && !value.IsProgramText()) {
       shown.emplace_back(platform::text::utf8::VisibleControlsKeepingCRLF(*text));
     } else {
       shown.push_back(value);

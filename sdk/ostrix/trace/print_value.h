@@ -25,11 +25,21 @@ class PrintValue {
   PrintValue(unsigned long long v) : value_(static_cast<std::uint64_t>(v)) {}
   PrintValue(double v) : value_(v) {}
 
+  // A text of the program's own (a message with its colours), which a trace
+  // on a terminal shows as it is rather than with its controls escaped.
+  static PrintValue ProgramText(std::string_view text) {
+    PrintValue value(text);
+    value.program_text_ = true;
+    return value;
+  }
+
   bool IsText() const { return std::holds_alternative<std::string>(value_); }
+  bool IsProgramText() const { return program_text_; }
   const std::variant<std::string, std::int64_t, std::uint64_t, double, bool>& value() const { return value_; }
 
  private:
   std::variant<std::string, std::int64_t, std::uint64_t, double, bool> value_;
+  bool program_text_ = false;
 };
 
 using PrintValues = std::vector<PrintValue>;

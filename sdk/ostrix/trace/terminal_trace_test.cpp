@@ -116,6 +116,18 @@ TEST_F(TerminalTraceTest, OnATerminalControlsAreShownEscaped) {
   EXPECT_NE(shown.find("GET /v1/evil HTTP/1.1\r\nHost: "), std::string::npos) << shown;
 }
 
+TEST_F(TerminalTraceTest, OnATerminalTheProgramsOwnTextKeepsItsColours) {
+  StderrOnPseudoTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  SetGlobalPrinter(NewLogger("true"));
+  GlobalPrinter()->Println(
+      {"Failing with error: ", PrintValue::ProgramText("Use '\x1b[33;1mlogin\x1b[0m'."), "reply \x1b[2J"});
+  SetGlobalPrinter(nullptr);
+  const std::string shown = terminal.Shown();
+  EXPECT_NE(shown.find("Failing with error:  Use '\x1b[33;1mlogin\x1b[0m'. reply \\x1b[2J\n"), std::string::npos)
+      << shown;
+}
+
 TEST_F(TerminalTraceTest, InAFileEveryByteStaysAsItCame) {
   platform::os::testing::TempDir dir;
   const std::string path = dir.Sub("trace.log");
