@@ -83,6 +83,8 @@ struct ReplyHead {
   std::vector<std::pair<std::string, std::string>> fields;
   // The empty line that ends the header section arrived.
   bool ended = false;
+  // A line where the head would end that is no empty line ("\r\r\n", "\rX: y\r\n").
+  bool bare_cr = false;
   bool out_of_memory = false;
 };
 
@@ -90,11 +92,18 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
   auto* head = static_cast<ReplyHead*>(user);
   const size_t length = size * count;
   std::string_view line(data, length);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-  if (line.empty()) {
+  if (line.empty()) return length;
+  if (line == "\r\n" || line == "\n") {
     head->ended = true;
     return length;
   }
+  // libcurl ends the head at any line that starts with CR or LF and reads
+  // what follows as the body, so such a line would pass for the empty line.
+  if (line.front() == '\r' || line.front() == '\n') {
+    head->bare_cr = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.starts_with("HTTP/")) {
     *head = ReplyHead{};
     const auto first_blank = line.find(' ');
@@ -527,6 +536,7 @@ Result<Response> CurlTransport::RoundTrip(Request& request) {
   const CURLcode rc = curl.easy_perform(request_handle.easy);
   if (head.out_of_memory || body.out_of_memory) throw std::bad_alloc();
   if (body.too_large) return errors::Fail(std::string(kBodyTooLarge));
+  if (head.bare_cr) return errors::Fail("malformed HTTP response: a bare CR in the reply's header section");
   if (rc != CURLE_OK) {
     const std::string redacted = WithoutProxyPassword(detail, proxy);
     return errors::Fail(CurlError(curl, rc, redacted.c_str()));

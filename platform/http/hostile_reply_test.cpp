@@ -3,6 +3,8 @@
 // error, never a success and never unbounded memory.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "platform/http/body_limit.h"
 #include "platform/http/curl_transport.h"
 #include "tests/support/gzip_compress.h"
@@ -48,6 +50,16 @@ struct BrokenCase {
   std::string error;  // empty: any error (libcurl's own text)
 };
 
+void ExpectEachFails(std::span<const BrokenCase> cases) {
+  for (const auto& c : cases) {
+    auto response = Fetch(c.bytes);
+    ASSERT_FALSE(response) << c.name << ": status " << response->status_code;
+    if (!c.error.empty()) {
+      EXPECT_EQ(response.error()->Error(), c.error) << c.name;
+    }
+  }
+}
+
 TEST(HostileReply, BrokenFramingIsATransportError) {
   const std::string json = "Content-Type: application/json";
   const BrokenCase cases[] = {
@@ -63,13 +75,30 @@ TEST(HostileReply, BrokenFramingIsATransportError) {
        ""},
       {"a length of two values", "HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\n[]", ""},
   };
-  for (const auto& c : cases) {
-    auto response = Fetch(c.bytes);
-    ASSERT_FALSE(response) << c.name << ": status " << response->status_code;
-    if (!c.error.empty()) {
-      EXPECT_EQ(response.error()->Error(), c.error) << c.name;
-    }
-  }
+  ExpectEachFails(cases);
+}
+
+// A line holding a bare CR is no empty line: libcurl ends the head at it and
+// reads the rest as the body, but the head never ended.
+TEST(HostileReply, HeadEndedByABareCRFails) {
+  const std::string json = "Content-Type: application/json";
+  const std::string bare_cr = "malformed HTTP response: a bare CR in the reply's header section";
+  const std::string cut = "unexpected EOF inside the reply's header section";
+  const BrokenCase cases[] = {
+      {"CR CR LF", "HTTP/1.1 200 OK\r\n" + json + "\r\n\r\r\n{\"a\":1}", bare_cr},
+      {"LF CR CR LF", "HTTP/1.1 200 OK\n" + json + "\n\r\r\n{\"a\":1}", bare_cr},
+      {"CR CR CR LF", "HTTP/1.1 200 OK\r\n" + json + "\r\n\r\r\r\n{\"a\":1}", bare_cr},
+      {"CR CR LF, then CRLF", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\r\n\r\n[]", bare_cr},
+      {"CR CR LF with the body's length", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\r\n[]", bare_cr},
+      {"CR before a header line", "HTTP/1.1 200 OK\r\n\rContent-Length: 2\r\n\r\n[]", bare_cr},
+      {"CR CR LF ending a 204 head", "HTTP/1.1 204 No Content\r\n\r\r\n", bare_cr},
+      {"CR CR LF ending an interim head",
+       "HTTP/1.1 100 Continue\r\n\r\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n[]", bare_cr},
+      {"CR CR LF after a status line ending in CR CR LF", "HTTP/1.1 200 OK\r\r\n\r\r\n[]", bare_cr},
+      {"a lone CR at the end", "HTTP/1.1 200 OK\r\n" + json + "\r\n\r", cut},
+      {"a lone CR before the body", "HTTP/1.1 200 OK\r\n" + json + "\r\n\r{\"a\":1}", cut},
+  };
+  ExpectEachFails(cases);
 }
 
 TEST(HostileReply, BodyShorterThanItsLengthFails) {
@@ -84,17 +113,25 @@ TEST(HostileReply, WellFormedRepliesStillRead) {
   const struct {
     std::string bytes;
     std::string body;
+    std::string field;  // the value of X-Field
   } cases[] = {
-      {RawHttpReply("200 OK", {"Content-Type: application/json"}, "[1]"), "[1]"},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\n[2]", "[2]"},
-      {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n[3]", "[3]"},
-      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 99\r\n\r\n3\r\n[4]\r\n0\r\n\r\n", "[4]"},
-      {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n", ""},
+      {RawHttpReply("200 OK", {"Content-Type: application/json"}, "[1]"), "[1]", ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\n[2]", "[2]", ""},
+      {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n[3]", "[3]", ""},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 99\r\n\r\n3\r\n[4]\r\n0\r\n\r\n", "[4]", ""},
+      {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n", "", ""},
+      // Lines ended by LF alone, and an LF line before CRLF.
+      {"HTTP/1.1 200 OK\nX-Field: a\nContent-Length: 3\n\n[5]", "[5]", "a"},
+      {"HTTP/1.1 100 Continue\n\nHTTP/1.1 200 OK\nX-Field: b\n\r\n[6]", "[6]", "b"},
+      // A bare CR inside the head, not where it ends, leaves the head whole.
+      {"HTTP/1.1 200 OK\r\r\nX-Field: c\r\r\nContent-Length: 3\r\n\r\n[7]", "[7]", "c"},
+      {"HTTP/1.1 200 OK\r\nX-Field: d\re\r\nContent-Length: 3\r\n\r\n[8]", "[8]", "d e"},
   };
   for (const auto& c : cases) {
     auto response = Fetch(c.bytes);
     ASSERT_TRUE(response) << c.bytes << ": " << response.error()->Error();
-    EXPECT_EQ(response->body, c.body);
+    EXPECT_EQ(response->body, c.body) << c.bytes;
+    EXPECT_EQ(response->header.Get("X-Field"), c.field) << c.bytes;
   }
 }
 

@@ -36,6 +36,20 @@ TEST_F(RawServiceTest, ReplyCutOffInItsHeaderSectionFails) {
   }
 }
 
+// A line of CR CR LF (or LF CR CR LF) is no empty line: the head never
+// ended, so its body, an empty list, is never shown.
+TEST_F(RawServiceTest, ReplyHeadEndedByABareCRFails) {
+  for (const std::string head_end : {"\r\n\r\r\n", "\n\r\r\n"}) {
+    Serve("HTTP/1.1 200 OK\r\nContent-Type: application/json" + head_end + "{\"wvmInstances\":[]}");
+    const RunResult r = harness_.Run({"instances", "--json"});
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_NE(r.out.find("FAILED\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("malformed HTTP response: a bare CR in the reply's header section"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("[]"), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(RawServiceTest, BodyPastTheLimitFailsClearly) {
   Serve(
       "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n{\"wvmInstances\":[],\"pad\":\"" +
