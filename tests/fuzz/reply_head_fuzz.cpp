@@ -1,8 +1,9 @@
 // Whole replies, head and body, from any bytes, read by the curl transport
 // from a local plain-HTTP peer on 127.0.0.1 that writes the bytes and closes.
-// A reply whose header section never ended is an error, never a success; a
-// success has a body no longer than the body limit and, when it announced a
-// length, exactly that long; every error says why.
+// A reply whose header section never ended is an error, never a success (a
+// line holding a bare CR, "\r\r\n", ends none); a success has a body no
+// longer than the body limit and, when it announced a length, exactly that
+// long; every error says why.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -66,9 +67,31 @@ struct Peer {
   }
 };
 
+// A status line "HTTP/... 1xx": an interim head, which another head follows.
+bool IsInterimStatusLine(std::string_view line) {
+  if (!line.starts_with("HTTP/")) return false;
+  const auto blank = line.find(' ');
+  if (blank == std::string_view::npos || line.size() < blank + 4) return false;
+  const std::string_view code = line.substr(blank + 1, 3);
+  return code[0] == '1' && code[1] >= '0' && code[1] <= '9' && code[2] >= '0' && code[2] <= '9';
+}
+
+// Whether the reply's head, after any interim heads, ended at an empty line:
+// a line that is just CRLF or LF. A line that starts with CR otherwise
+// ("\r\r\n", "\rX: y\r\n") is no empty line, and the head it is in never ended.
 bool HeadEnded(std::string_view bytes) {
-  return bytes.find("\r\n\r\n") != std::string_view::npos || bytes.find("\n\n") != std::string_view::npos ||
-         bytes.find("\n\r\n") != std::string_view::npos;
+  while (true) {
+    const std::string_view status_line = bytes.substr(0, bytes.find('\n'));
+    while (true) {
+      const auto lf = bytes.find('\n');
+      if (lf == std::string_view::npos) return false;
+      const std::string_view line = bytes.substr(0, lf + 1);
+      bytes.remove_prefix(lf + 1);
+      if (line == "\r\n" || line == "\n") break;
+      if (line.front() == '\r') return false;
+    }
+    if (!IsInterimStatusLine(status_line)) return true;
+  }
 }
 
 }  // namespace
