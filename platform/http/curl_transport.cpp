@@ -466,12 +466,17 @@ Result<Response> ReadReply(const HandleSettings& settings, const Request& reques
   // An interim (1xx) status cannot end a reply, and a status must have three digits.
   if (head.code < 200 || head.code > 999) return errors::Fail("malformed HTTP response: no final status");
 
+  // libcurl frames the body by the status it read itself: a status line it
+  // reads otherwise (a version that is no number, "HTTP/x 204") would give a
+  // reply whose body does not follow its status.
+  long code = 0;
+  settings.curl().easy_getinfo(settings.easy(), CURLINFO_RESPONSE_CODE, &code);
+  if (code != head.code) return errors::Fail("malformed HTTP response: a status line that cannot be read");
+
   Response response;
   response.request_method = method;
   response.proto = head.proto.empty() ? std::string("HTTP/1.1") : head.proto;
-  long code = 0;
-  settings.curl().easy_getinfo(settings.easy(), CURLINFO_RESPONSE_CODE, &code);
-  response.status_code = head.code != 0 ? head.code : static_cast<int>(code);
+  response.status_code = head.code;
   response.status_text = head.reason;
   for (auto& [name, value] : head.fields) response.header.Add(name, std::move(value));
   if (error err = FrameBody(response, method, body.bytes.size())) return errors::Fail(err);

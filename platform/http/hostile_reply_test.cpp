@@ -74,6 +74,11 @@ TEST(HostileReply, BrokenFramingIsATransportError) {
       {"two different Content-Length values", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n[]",
        ""},
       {"a length of two values", "HTTP/1.1 200 OK\r\nContent-Length: 2, 3\r\n\r\n[]", ""},
+      // libcurl reads these as HTTP/1.0 200 and frames the body by that, not by the line's status.
+      {"a version that is no number", "HTTP/x 204 No Content\r\n\r\n{}",
+       "malformed HTTP response: a status line that cannot be read"},
+      {"a version of letters", "HTTP/a.b 404 Not Found\r\nContent-Length: 2\r\n\r\n{}",
+       "malformed HTTP response: a status line that cannot be read"},
   };
   ExpectEachFails(cases);
 }

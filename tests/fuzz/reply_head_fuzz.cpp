@@ -3,7 +3,7 @@
 // A reply whose header section never ended is an error, never a success (a
 // line holding a bare CR, "\r\r\n", ends none); a success has a body no
 // longer than the body limit and, when it announced a length, exactly that
-// long; every error says why.
+// long, and none when its status is 204 or 304; every error says why.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -21,7 +21,6 @@
 #include "platform/http/body_limit.h"
 #include "platform/http/curl_transport.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/known_faults.h"
 
 namespace {
 
@@ -122,9 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto status_line = EndedHeadStatusLine(bytes);
   WI_FUZZ_CHECK(status_line.has_value(), "a reply whose header section never ended is no success");
   WI_FUZZ_CHECK(response->body.size() <= http::kMaxBodyBytes, "a body stays within the limit");
-  if (response->content_length >= 0 && !wi_fuzz::StatusLineWithoutVersion(*status_line)) {
+  if (response->content_length >= 0) {
     WI_FUZZ_CHECK(response->body.size() == static_cast<std::size_t>(response->content_length),
                   "a body announced with a length is exactly that long");
+  }
+  if (response->status_code == 204 || response->status_code == 304) {
+    WI_FUZZ_CHECK(response->body.empty(), "a 204 or 304 reply has no body");
   }
   return 0;
 }
