@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugin/metadata/command_table.h"
+#include "tests/e2e/colour_text.h"
 #include "tests/e2e/plugin_harness.h"
 
 namespace wi::tests::e2e {
@@ -18,10 +19,6 @@ namespace {
 using support::Reply;
 using support::RunResult;
 
-std::string Cyan(const std::string& text) { return "\x1b[36;1m" + text + "\x1b[0m"; }
-std::string Yellow(const std::string& text) { return "\x1b[33;1m" + text + "\x1b[0m"; }
-std::string Magenta(const std::string& text) { return "\x1b[35;1m" + text + "\x1b[0m"; }
-std::string Red(const std::string& text) { return "\x1b[31;1m" + text + "\x1b[0m"; }
 const std::string kOK = "\x1b[32;1mOK\x1b[0m";
 
 // The end of every progress line.
@@ -171,12 +168,6 @@ std::vector<std::string> Lines(const std::string& text) {
   }
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
-}
-
-// The text with its escape characters visible, for the failure messages.
-std::string Visible(std::string text) {
-  for (std::size_t at = 0; (at = text.find('\x1b', at)) != std::string::npos;) text.replace(at, 1, "\\e");
-  return text;
 }
 
 std::string Joined(const std::vector<std::string>& args) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/colour_text.h"
 #include "tests/e2e/plugin_harness.h"
 #include "tests/e2e/raw_service.h"
 
@@ -14,15 +15,6 @@ namespace wi::tests::e2e {
 namespace {
 
 using support::RunResult;
-
-std::string Yellow(const std::string& text) { return "\x1b[33;1m" + text + "\x1b[0m"; }
-std::string Red(const std::string& text) { return "\x1b[31;1m" + text + "\x1b[0m"; }
-
-// The text with its escape characters visible, for the failure messages.
-std::string Visible(std::string text) {
-  for (std::size_t at = 0; (at = text.find('\x1b', at)) != std::string::npos;) text.replace(at, 1, "\\e");
-  return text;
-}
 
 TEST(TerminalColoursTest, NotLoggedInShowsTheLoginCommandInItsColourInEveryLocaleTried) {
   const struct {

@@ -5,9 +5,8 @@
 namespace wi::platform::text::utf8 {
 namespace {
 
-constexpr char kHex[] = "0123456789abcdef";
-
 void AppendHex(std::string& out, std::string_view prefix, unsigned value) {
+  static constexpr char kHex[] = "0123456789abcdef";
   out += prefix;
   out += kHex[(value >> 4) & 15];
   out += kHex[value & 15];

@@ -4,8 +4,8 @@
 // several threads do not interleave. When the writer is a terminal, the
 // values printed (service text among them: replies, error descriptions) show
 // their control characters escaped, as service text on standard output does;
-// a format's own text and a value marked as the program's text stay as they are. A file or a pipe
-// gets every byte as it is.
+// a format's own text and a value marked as the program's text stay as they
+// are. A file or a pipe gets every byte as it is.
 
 #include <memory>
 #include <mutex>
