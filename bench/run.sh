@@ -10,11 +10,30 @@
 #  2. hyperfine: SendMetadata and the failed pre-check against `cat` of their
 #     answers, whole process, with the ratio.
 #  3. /usr/bin/time: the peak RSS of the same.
-# Usage: bench/run.sh [BUILD_DIR] [RUNS]   (defaults: build, 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/script-arguments.sh
+usage() {
+  cat <<USAGE
+Usage: bash bench/run.sh [BUILD_DIR] [RUNS]
+
+Prints the plug-in's start-up and list figures beside their floors (cat of
+the same answer, curl fetching the same URLs), measured side by side in one
+run; bench/README.md explains them. BUILD_DIR (default build) must hold the
+built wendric-iaas and bench/wi_bench; RUNS (default 20) is the number of
+runs of each measurement of wi_bench.
+USAGE
+}
+for argument in "$@"; do
+  case $argument in
+    -h | --help) usage; exit 0 ;;
+    -*) usage_error "unknown option: '$argument'" ;;
+  esac
+done
+[ $# -le 2 ] || usage_error "at most BUILD_DIR and RUNS, got $# arguments"
 build="${1:-build}"
 runs="${2:-20}"
+[[ "$runs" =~ ^[0-9]{1,6}$ ]] && ((10#$runs > 0)) || usage_error "not a number of runs above 0: '$runs'"
 plugin="$build/wendric-iaas"
 for f in "$plugin" "$build/bench/wi_bench"; do
   [ -x "$f" ] || { echo "run.sh: $f is missing; build the wendric-iaas and wi_bench targets" >&2; exit 2; }

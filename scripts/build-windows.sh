@@ -12,15 +12,27 @@
 # Debian mirror and suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/script-arguments.sh
+usage() {
+  cat <<USAGE
+Usage: bash scripts/build-windows.sh
+
+Builds the Windows console programs with mingw-w64:
+  build-windows/i686/wendric-iaas.exe    the 32-bit program that is shipped
+  build-windows/x86_64/wendric-iaas.exe  its 64-bit twin, with the Windows tests
+and checks their headers, imports, hardening, manifest and version resource.
+Installs the Debian packages it needs when missing (mingw-w64, the mingw zlib)
+and cross-builds RE2, utf8proc and libcurl from Debian's source packages into a
+cache (WI_WINDOWS_CACHE, by default ~/.cache/wendric-iaas/windows).
+WI_WINDOWS_ARCHES chooses the architectures (default: i686 x86_64).
+USAGE
+}
+take_no_arguments "$@"
 root=$PWD
 jobs=$(nproc)
 
-packages=(
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-  cmake ninja-build g++ zlib1g-dev dpkg-dev perl python3 unicode-data nlohmann-json3-dev googletest
-)
 source scripts/apt-packages.sh
-install_packages "${packages[@]}"
+install_packages "${windows_packages[@]}"
 
 if [ -n "${WI_WINDOWS_CACHE:-}" ]; then
   cache=$WI_WINDOWS_CACHE

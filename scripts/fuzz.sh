@@ -13,22 +13,42 @@
 #   <build>/tests/fuzz/wi_fuzz_<target> FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/script-arguments.sh
+known_targets=()
+for harness in tests/fuzz/*_fuzz.cpp; do
+  known_targets+=("$(basename "$harness" _fuzz.cpp)")
+done
+usage() {
+  cat <<USAGE
+Usage: bash scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 
-seconds=${1:-60}
-shift || true
-if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds == 0)); then
-  echo "usage: $0 [SECONDS_PER_TARGET] [TARGET...]" >&2
-  exit 2
+Builds the coverage-guided fuzzers (AFL++; installs afl++ and the build's
+packages when missing) into build-fuzz/ (WI_FUZZ_BUILD_DIR chooses another)
+and runs each target for SECONDS_PER_TARGET seconds (default 60). Ends with
+status 1 when a target saved a crash or a hang.
+Targets (default: all): ${known_targets[*]}
+USAGE
+}
+seconds=60
+targets=()
+for argument in "$@"; do
+  case $argument in
+    -h | --help) usage; exit 0 ;;
+  esac
+done
+if [ $# -gt 0 ]; then
+  [[ "$1" =~ ^[0-9]{1,9}$ ]] && ((10#$1 > 0)) || usage_error "not a number of seconds above 0: '$1'"
+  seconds=$1
+  shift
 fi
-targets=("$@")
-if ((${#targets[@]} == 0)); then
-  for harness in tests/fuzz/*_fuzz.cpp; do
-    name=$(basename "$harness" _fuzz.cpp)
-    targets+=("$name")
-  done
-fi
+for argument in "$@"; do
+  [[ " ${known_targets[*]} " == *" $argument "* ]] || usage_error "unknown target: '$argument'"
+  targets+=("$argument")
+done
+((${#targets[@]})) || targets=("${known_targets[@]}")
 
-bash scripts/install-deps.sh
+source scripts/apt-packages.sh
+install_packages "${build_packages[@]}" afl++
 build=${WI_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DWI_FUZZ=ON -DWI_SANITIZE=ON >/dev/null
 executables=()

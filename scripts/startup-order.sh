@@ -9,9 +9,25 @@
 # pages instead of one page in every few), which also keeps the resident
 # memory of a short command small.
 # Needs valgrind and python3.
-# Usage: scripts/startup-order.sh PROGRAM OUTPUT
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 PROGRAM OUTPUT" >&2; exit 2; }
+source "$(dirname "$0")/script-arguments.sh"
+usage() {
+  cat <<USAGE
+Usage: bash scripts/startup-order.sh PROGRAM OUTPUT
+
+Writes to OUTPUT the start-up order list of the wendric-iaas program PROGRAM:
+the functions and data its start-up commands touch, found by running them
+under valgrind, for the linker to place together. The build runs it itself
+(cmake/lean_executable.cmake). Needs valgrind, python3, nm and readelf.
+USAGE
+}
+for argument in "$@"; do
+  case $argument in
+    -h | --help) usage; exit 0 ;;
+    -*) usage_error "unknown option: '$argument'" ;;
+  esac
+done
+[ $# -eq 2 ] || usage_error "wants PROGRAM and OUTPUT, got $# arguments"
 plugin=$(realpath "$1")
 output=$2
 [ -x "$plugin" ] || { echo "startup-order.sh: $plugin is missing" >&2; exit 2; }

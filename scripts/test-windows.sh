@@ -6,12 +6,24 @@
 # code, so it is built and checked (PE header, imports) but not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/script-arguments.sh
+usage() {
+  cat <<USAGE
+Usage: bash scripts/test-windows.sh
+
+Builds the Windows programs (scripts/build-windows.sh) and runs the 64-bit
+one's tests under wine64 (installing the Debian package wine64 when missing,
+with a wine prefix in build-windows/wine-prefix), beside the Linux program in
+build/ (built first when missing).
+USAGE
+}
+take_no_arguments "$@"
 root=$PWD
 
 bash scripts/build-windows.sh
 
 source scripts/apt-packages.sh
-install_packages wine64
+install_packages "${wine_packages[@]}"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
