@@ -25,6 +25,18 @@ windows_packages=(
 )
 wine_packages=(wine64)
 
+# windows_cache_folder ROOT: where scripts/build-windows.sh keeps the
+# cross-built Windows libraries (ROOT is the checkout).
+windows_cache_folder() {
+  if [ -n "${WI_WINDOWS_CACHE:-}" ]; then
+    echo "$WI_WINDOWS_CACHE"
+  elif [ -n "${XDG_CACHE_HOME:-}" ] || [ -n "${HOME:-}" ]; then
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/wendric-iaas/windows"
+  else
+    echo "$1/build-windows/cache"
+  fi
+}
+
 # missing_packages PACKAGE...: prints those of the packages that are not
 # installed, one a line.
 missing_packages() {

@@ -34,13 +34,7 @@ jobs=$(nproc)
 source scripts/apt-packages.sh
 install_packages "${windows_packages[@]}"
 
-if [ -n "${WI_WINDOWS_CACHE:-}" ]; then
-  cache=$WI_WINDOWS_CACHE
-elif [ -n "${XDG_CACHE_HOME:-}" ] || [ -n "${HOME:-}" ]; then
-  cache=${XDG_CACHE_HOME:-$HOME/.cache}/wendric-iaas/windows
-else
-  cache=$root/build-windows/cache
-fi
+cache=$(windows_cache_folder "$root")
 # The recipe below and the toolchain files are the cache key: changing them
 # rebuilds the libraries.
 recipe=$(cat <(sed -n '/^# --- recipe ---$/,/^# --- end of recipe ---$/p' "$0") cmake/mingw*.cmake |

@@ -63,7 +63,7 @@ if ((native_32_bit)); then
 else
   echo "  - registers the binfmt_misc handler qemu-i386 (this kernel runs no 32-bit x86 program itself)"
 fi
-echo "  - caches the cross-built Windows libraries in ${WI_WINDOWS_CACHE:-\${XDG_CACHE_HOME:-~/.cache}/wendric-iaas/windows}"
+echo "  - caches the cross-built Windows libraries in $(windows_cache_folder "$PWD")"
 echo "  and, in this checkout, build folders and a wine prefix (build-windows/wine-prefix)."
 
 if ! ((has_i386)); then
