@@ -65,7 +65,7 @@ if command -v hyperfine > /dev/null; then
     -n "instances, not logged in" "$plugin instances" \
     -n "cat of its answer" "cat $folder/not-logged-in.txt"
 else
-  echo "hyperfine is not installed (scripts/install-deps.sh installs it)"
+  echo "hyperfine is not installed (scripts/install-test-deps.sh installs it)"
 fi
 
 echo

@@ -2,14 +2,14 @@
 #
 # Fails when a tracked .h, .cpp or .c file differs from what clang-format
 # makes of it with the tree's .clang-format. The tree is formatted with
-# clang-format 14 (Debian's package clang-format, which scripts/install-deps.sh
+# clang-format 14 (Debian's package clang-format, which scripts/install-test-deps.sh
 # installs); another major version formats some constructs differently, so it
 # is refused rather than trusted.
 if(NOT CLANG_FORMAT)
   find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
 endif()
 if(NOT CLANG_FORMAT)
-  message(FATAL_ERROR "format: clang-format not found (scripts/install-deps.sh installs it)")
+  message(FATAL_ERROR "format: clang-format not found (scripts/install-test-deps.sh installs it)")
 endif()
 execute_process(COMMAND "${CLANG_FORMAT}" --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT version MATCHES "version 14\\.")

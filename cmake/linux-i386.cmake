@@ -1,5 +1,5 @@
 # The 32-bit x86 Linux build of the tree on an x86-64 Debian machine, against
-# Debian's i386 libraries (multiarch; scripts/install-deps.sh installs them).
+# Debian's i386 libraries (multiarch; scripts/install-test-deps.sh installs them).
 # It runs the test suite as 32-bit code: sizes, overflow and floating point
 # of the architecture that the shipped Windows program runs on. Where the
 # kernel executes no 32-bit code, the programs run through qemu's user-mode
