@@ -24,12 +24,7 @@ built wendric-iaas and bench/wi_bench; RUNS (default 20) is the number of
 runs of each measurement of wi_bench.
 USAGE
 }
-for argument in "$@"; do
-  case $argument in
-    -h | --help) usage; exit 0 ;;
-    -*) usage_error "unknown option: '$argument'" ;;
-  esac
-done
+take_no_options "$@"
 [ $# -le 2 ] || usage_error "at most BUILD_DIR and RUNS, got $# arguments"
 build="${1:-build}"
 runs="${2:-20}"

@@ -31,11 +31,7 @@ USAGE
 }
 seconds=60
 targets=()
-for argument in "$@"; do
-  case $argument in
-    -h | --help) usage; exit 0 ;;
-  esac
-done
+take_no_options "$@"
 if [ $# -gt 0 ]; then
   [[ "$1" =~ ^[0-9]{1,9}$ ]] && ((10#$1 > 0)) || usage_error "not a number of seconds above 0: '$1'"
   seconds=$1

@@ -19,3 +19,16 @@ take_no_arguments() {
     esac
   done
 }
+
+# take_no_options "$@": for a script that takes only operands: --help or -h
+# prints the usage and ends with status 0; any other argument that starts
+# with - is refused.
+take_no_options() {
+  local argument
+  for argument in "$@"; do
+    case $argument in
+      -h | --help) usage; exit 0 ;;
+      -*) usage_error "unknown option: '$argument'" ;;
+    esac
+  done
+}

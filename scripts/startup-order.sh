@@ -21,12 +21,7 @@ under valgrind, for the linker to place together. The build runs it itself
 (cmake/lean_executable.cmake). Needs valgrind, python3, nm and readelf.
 USAGE
 }
-for argument in "$@"; do
-  case $argument in
-    -h | --help) usage; exit 0 ;;
-    -*) usage_error "unknown option: '$argument'" ;;
-  esac
-done
+take_no_options "$@"
 [ $# -eq 2 ] || usage_error "wants PROGRAM and OUTPUT, got $# arguments"
 plugin=$(realpath "$1")
 output=$2
