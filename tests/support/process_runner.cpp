@@ -164,11 +164,11 @@ RunResult RunProgram(const RunSpec& spec) {
   // Writing to the input of a child that has ended must not end the caller.
   signal(SIGPIPE, SIG_IGN);
   Pipe out, err, in;
-  if (spec.stdout_terminal ? !OpenTerminal(out) : !out.Open()) {
+  if (spec.stdout_fd < 0 && (spec.stdout_terminal ? !OpenTerminal(out) : !out.Open())) {
     result.start_error = spec.stdout_terminal ? "cannot make a pseudo-terminal" : "cannot make pipes";
     return result;
   }
-  if (spec.stderr_terminal ? !OpenTerminal(err) : !err.Open()) {
+  if (!spec.stderr_to_stdout && (spec.stderr_terminal ? !OpenTerminal(err) : !err.Open())) {
     result.start_error = spec.stderr_terminal ? "cannot make a pseudo-terminal" : "cannot make pipes";
     return result;
   }
@@ -189,8 +189,10 @@ RunResult RunProgram(const RunSpec& spec) {
   // The only reading end goes before the child starts: its writes to
   // standard output then fail.
   if (spec.stdout_closed) out.CloseRead();
-  const ChildSetUp setup{in.read, out.write, err.write,   spec.file_size_limit, spec.memory_limit,
-                         folder,  program,   argv.data(), envp.data()};
+  const int output = spec.stdout_fd >= 0 ? spec.stdout_fd : out.write;
+  const int error_output = spec.stderr_to_stdout ? output : err.write;
+  const ChildSetUp setup{in.read, output,  error_output, spec.file_size_limit, spec.memory_limit,
+                         folder,  program, argv.data(),  envp.data()};
   pid_t pid = -1;
   for (int attempt = 1; pid < 0; ++attempt) {
     const Start start = StartChild(setup, spec.start_stall_limit, spec.stall_first_start && attempt == 1);
@@ -237,13 +239,18 @@ RunResult RunProgram(const RunSpec& spec) {
         if (pending_input.empty()) in.CloseWrite();
         continue;
       }
-      Pipe& source = fds[i].fd == out.read ? out : err;
-      std::string& sink = fds[i].fd == out.read ? result.out : result.err;
-      const ssize_t n = read(source.read, buffer, sizeof buffer);
+      const bool is_out = fds[i].fd == out.read;
+      Pipe& source = is_out ? out : err;
+      std::string& sink = is_out ? result.out : result.err;
+      // A reader that stops after some bytes takes no more than those.
+      std::size_t wanted = sizeof buffer;
+      if (is_out && spec.stdout_read_limit) wanted = std::min(wanted, *spec.stdout_read_limit - result.out_size);
+      const ssize_t n = read(source.read, buffer, wanted);
       if (n > 0) {
         const std::size_t got = static_cast<std::size_t>(n);
         if (sink.size() < spec.output_kept) sink.append(buffer, std::min(got, spec.output_kept - sink.size()));
-        if (&sink == &result.out) result.out_size += got;
+        if (is_out) result.out_size += got;
+        if (is_out && spec.stdout_read_limit && result.out_size >= *spec.stdout_read_limit) source.CloseRead();
       } else if (n == 0 || errno != EINTR) {
         source.CloseRead();
       }

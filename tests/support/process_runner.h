@@ -35,6 +35,17 @@ struct RunSpec {
   // Standard output is a pipe whose reading end is already closed, so every
   // write to it fails (as when the reader of a shell pipeline has gone).
   bool stdout_closed = false;
+  // Standard output is a pipe whose reader closes it after reading this many
+  // bytes, as `| head -c N` does; out holds those bytes. Later writes to it
+  // fail.
+  std::optional<std::size_t> stdout_read_limit;
+  // A descriptor the child gets as its standard output in place of a pipe,
+  // such as a file the test opened as a shell's `>` does; out stays empty.
+  // The caller keeps it and closes it.
+  int stdout_fd = -1;
+  // Standard error is the stream standard output is, as with `2>&1`; err
+  // stays empty.
+  bool stderr_to_stdout = false;
   // Standard output is a terminal (a pseudo-terminal in raw mode, so the
   // bytes arrive unchanged); out holds what it showed.
   bool stdout_terminal = false;

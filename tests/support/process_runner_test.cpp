@@ -1,7 +1,11 @@
 #include "tests/support/process_runner.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include "tests/support/config_folder.h"
 #include "tests/support/deadline_bounds.h"
 
 namespace wi::tests::support {
@@ -28,6 +32,54 @@ TEST(RunProgram, StandardInputGivenOrEmpty) {
   RunResult none = RunProgram(spec);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.exit_code, 0);
+}
+
+// A reader that stops after three bytes: the child's later writes fail, and
+// the shell, which starts with the default SIGPIPE, ends by that signal.
+TEST(RunProgram, StandardOutputWhoseReaderStopsEarly) {
+  RunSpec spec;
+  spec.program = "/bin/sh";
+  spec.args = {"-c", "printf abcdef; while printf x; do :; done; echo never >&2"};
+  spec.stdout_read_limit = 3;
+  spec.time_limit = std::chrono::seconds(60);
+  const RunResult result = RunProgram(spec);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_EQ(result.out, "abc");
+  EXPECT_EQ(result.out_size, 3u);
+  EXPECT_EQ(result.signal, SIGPIPE);
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(RunProgram, StandardOutputIntoAGivenFileAndStandardErrorJoined) {
+  const struct {
+    bool given_file;
+    bool joined;
+    std::string out;
+    std::string err;
+    std::string file;
+  } cases[] = {
+      {false, true, "out-err", "", ""},
+      {true, false, "", "-err", "out"},
+      {true, true, "", "", "out-err"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.given_file ? "file" : "pipe") + (c.joined ? ", joined" : ""));
+    ConfigFolder folder;
+    const std::string path = (folder / "out.txt").string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    RunSpec spec;
+    spec.program = "/bin/sh";
+    spec.args = {"-c", "printf out; printf -- -err >&2"};
+    if (c.given_file) spec.stdout_fd = fd;
+    spec.stderr_to_stdout = c.joined;
+    const RunResult result = RunProgram(spec);
+    ::close(fd);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(folder.Read("out.txt"), c.file);
+  }
 }
 
 TEST(RunProgram, TimeLimitKillsTheProcess) {
