@@ -7,9 +7,14 @@
 
 namespace wi::platform::os {
 
-// Opens the file for reading and appending, creating it with the mode (less
-// the umask) when it does not exist; the descriptor is not inherited by child
-// processes and writes bytes unchanged. -1 with errno set on failure.
+// Opens the file for appending only, never for reading, creating it with the
+// mode (less the umask) when it does not exist. The open does not wait: a FIFO
+// that nobody reads fails with ENXIO instead of blocking. Once open, writes
+// wait as they do into any pipe, so a slow reader gets every byte, and a
+// reader that goes away makes them fail (EPIPE where SIGPIPE is ignored). A
+// terminal does not become the controlling terminal; the descriptor is not
+// inherited by child processes and writes bytes unchanged. -1 with errno set on
+// failure.
 int OpenAppendFile(const std::string& path, mode_t mode);
 
 }  // namespace wi::platform::os

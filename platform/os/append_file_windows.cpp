@@ -16,10 +16,10 @@ namespace wi::platform::os {
 
 int OpenAppendFile(const std::string& path, mode_t mode) {
   OwnerOnlyAccess security(mode, false);
-  // Appending access alone: every write goes to the end, whoever else writes.
-  const HANDLE file =
-      CreateFileW(Widen(path).c_str(), GENERIC_READ | FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  security.Attributes(), OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Appending access alone, no reading: every write goes to the end, whoever
+  // else writes.
+  const HANDLE file = CreateFileW(Widen(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  security.Attributes(), OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     errno = LastErrno();
     return -1;
