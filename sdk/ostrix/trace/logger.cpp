@@ -9,6 +9,7 @@
 
 #include "platform/os/append_file.h"
 #include "platform/os/files.h"
+#include "platform/os/named_standard_streams.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/terminal/standard_streams.h"
 #include "sdk/ostrix/trace/logger_impl.h"
@@ -49,10 +50,12 @@ class AppendFile final : public ClosableWriter {
   int fd_;
 };
 
-// The SDK's standard error writer lives as long as the process; the printer only borrows it.
-std::shared_ptr<platform::io::Writer> StandardError() {
-  return std::shared_ptr<platform::io::Writer>(std::shared_ptr<void>(), &terminal::StderrWriter());
+// The SDK's standard stream writers live as long as the process; a printer only borrows them.
+std::shared_ptr<platform::io::Writer> Borrowed(platform::io::Writer& writer) {
+  return std::shared_ptr<platform::io::Writer>(std::shared_ptr<void>(), &writer);
 }
+
+std::shared_ptr<platform::io::Writer> StandardError() { return Borrowed(terminal::StderrWriter()); }
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -63,6 +66,14 @@ std::string Lower(std::string_view text) {
 // The printer of NewFileLogger, both a Printer and a PrinterCloser.
 std::shared_ptr<loggerImpl> FileLogger(std::string_view path) {
   const std::string file(path);
+  // The file behind a standard stream is written through that stream, so the
+  // trace and the command's output share one offset and one order; after 2>&1
+  // through standard error, where a trace goes by default. Nothing is opened
+  // for it, and Close leaves the stream open.
+  const platform::os::NamedStandardStreams named = platform::os::StandardStreamsNamedBy(file);
+  if (named.error) return std::make_shared<loggerImpl>(StandardError());
+  if (named.output) return std::make_shared<loggerImpl>(Borrowed(terminal::StdoutWriter()));
+
   int fd = platform::os::OpenAppendFile(file, 0600);
   if (fd >= 0) {
     auto file = std::make_shared<AppendFile>(fd);

@@ -14,8 +14,12 @@ namespace wi::sdk::ostrix::trace {
 std::shared_ptr<Printer> NewLogger(std::string_view setting);
 
 // A printer appending to the file at path, created with mode 0600 when
-// missing. When the file cannot be opened, the printer writes to standard
-// error instead, beginning with the translated message that says so.
+// missing, and opened without waiting (see OpenAppendFile). A path that names
+// the file behind standard error or standard output (/dev/stderr, or the file
+// standard output was redirected to) is written through that stream instead.
+// When the file cannot be opened, a FIFO without a reader among them, the
+// printer writes to standard error instead, beginning with the translated
+// message that says so.
 std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path);
 
 }  // namespace wi::sdk::ostrix::trace

@@ -43,7 +43,9 @@ error loggerImpl::Close() {
 void loggerImpl::Output(std::string text) {
   if (text.empty() || text.back() != '\n') text += '\n';
   std::lock_guard lock(mutex_);
-  if (writer_) (void)writer_->Write(text);  // write errors of a printer are not reported
+  if (!writer_ || write_failed_) return;
+  // Write errors of a printer are not reported; after one, nothing more is written.
+  if (writer_->Write(text)) write_failed_ = true;
 }
 
 }  // namespace wi::sdk::ostrix::trace

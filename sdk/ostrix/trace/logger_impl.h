@@ -5,7 +5,9 @@
 // values printed (service text among them: replies, error descriptions) show
 // their control characters escaped, as service text on standard output does;
 // a format's own text and a value marked as the program's text stay as they
-// are. A file or a pipe gets every byte as it is.
+// are. A file or a pipe gets every byte as it is. The first write that fails
+// (a reader that has gone, a full disk) ends the printer's output: the rest of
+// a trace would come torn, and a failure is not the printer's to report.
 
 #include <memory>
 #include <mutex>
@@ -41,6 +43,7 @@ class loggerImpl final : public PrinterCloser, public Printer {
   std::shared_ptr<platform::io::Writer> writer_;
   std::shared_ptr<ClosableWriter> closer_;
   bool to_terminal_ = false;
+  bool write_failed_ = false;
 };
 
 }  // namespace wi::sdk::ostrix::trace

@@ -24,13 +24,15 @@ using platform::os::testing::ReadAll;
 using platform::os::testing::TempDir;
 using platform::os::testing::WriteAll;
 
-// Sends file descriptor 2 into a file for the life of the object.
+// Sends a standard stream's file descriptor (standard error unless told
+// otherwise) into a file for the life of the object. The file is opened as a
+// shell's `>` opens it: from its start, not appending.
 class CapturedStderr {
  public:
-  explicit CapturedStderr(const std::string& path) : path_(path) {
-    saved_ = ::dup(2);
+  explicit CapturedStderr(const std::string& path, int stream = 2) : path_(path), stream_(stream) {
+    saved_ = ::dup(stream);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(fd, 2);
+    ::dup2(fd, stream);
     ::close(fd);
   }
   ~CapturedStderr() { Restore(); }
@@ -42,11 +44,12 @@ class CapturedStderr {
  private:
   void Restore() {
     if (saved_ < 0) return;
-    ::dup2(saved_, 2);
+    ::dup2(saved_, stream_);
     ::close(saved_);
     saved_ = -1;
   }
   std::string path_;
+  int stream_;
   int saved_ = -1;
 };
 
@@ -131,6 +134,67 @@ TEST(NewFileLogger, UncreatableFileFallsBackToStandardErrorWithTheMessage) {
   EXPECT_EQ(captured.Text(), "An error occurred when creating log file '" + path + "':\nopen " + path +
                                  ": No such file or directory\n\nafter\n");
   EXPECT_EQ(printer->Close(), nullptr);
+}
+
+// A path that names the file behind standard error or standard output, by
+// its own name or as /dev/stderr or /dev/stdout, is written through that
+// stream: the trace lands between the stream's own writes, in their order,
+// where a file opened a second time would write over them. Close leaves the
+// stream open.
+TEST(NewFileLogger, TheFileBehindAStandardStreamIsWrittenThroughThatStream) {
+  TempDir dir;
+  const struct {
+    int stream;
+    std::string path;
+  } cases[] = {
+      {2, dir.Sub("err.txt")},
+      {2, "/dev/stderr"},
+      {1, dir.Sub("out.txt")},
+      {1, "/dev/stdout"},
+  };
+  for (const auto& c : cases) {
+    const auto write = [&c](std::string_view bytes) { (void)!::write(c.stream, bytes.data(), bytes.size()); };
+    std::string written;
+    bool closed = false;
+    {
+      // Nothing may print to the stream meanwhile, the test's own failures among them.
+      CapturedStderr captured(dir.Sub(c.stream == 2 ? "err.txt" : "out.txt"), c.stream);
+      write("before\n");
+      auto printer = NewFileLogger(c.path);
+      printer->Println({"traced"});
+      write("after\n");
+      closed = printer->Close() == nullptr;
+      write("closed\n");
+      written = captured.Text();
+    }
+    EXPECT_EQ(written, "before\ntraced\nafter\nclosed\n") << c.path;
+    EXPECT_TRUE(closed) << c.path;
+  }
+}
+
+// A writer whose first write fails; it counts the writes asked of it.
+class FailingFirstWrite final : public platform::io::Writer {
+ public:
+  error Write(std::string_view bytes) override {
+    if (++writes == 1) return platform::errors::New("write: Broken pipe");
+    written += bytes;
+    return nullptr;
+  }
+  int writes = 0;
+  std::string written;
+};
+
+// After a failed write (a reader that has gone) the printer writes no more:
+// a trace with a piece missing in its middle would mislead.
+TEST(loggerImpl, TheFirstFailedWriteEndsItsOutput) {
+  auto sink = std::make_shared<FailingFirstWrite>();
+  loggerImpl printer(sink);
+  printer.Println({"lost"});
+  printer.Println({"after"});
+  printer.Printf("%s", {"more"});
+  printer.Print({"last"});
+  EXPECT_EQ(sink->writes, 1);
+  EXPECT_EQ(sink->written, "");
 }
 
 TEST(loggerImpl, AddsANewlineOnlyWhenMissingAndKeepsMessagesWhole) {

@@ -99,21 +99,26 @@ class TerminalTraceTest : public ::testing::Test {
   TestService service_;
 };
 
+// The trace on standard error, and the trace into a file that is the
+// terminal behind standard error (written through that stream).
 TEST_F(TerminalTraceTest, OnATerminalControlsAreShownEscaped) {
-  StderrOnPseudoTerminal terminal;
-  ASSERT_TRUE(terminal.Ready());
-  SetGlobalPrinter(NewLogger("true"));
-  Exchange();
-  SetGlobalPrinter(nullptr);
-  const std::string shown = terminal.Shown();
-  EXPECT_NE(shown.find("\r\nX-Evil: a\\x1b]0;PWNED\\x07\r\n"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("body \\u009b \\x1b[2J end"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find('\x07'), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("\x1b]"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("\x1b[2J"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find(kCsi), std::string::npos) << shown;
-  // The dump's own line ends still end its lines.
-  EXPECT_NE(shown.find("GET /v1/evil HTTP/1.1\r\nHost: "), std::string::npos) << shown;
+  for (const char* setting : {"true", "/dev/stderr"}) {
+    SCOPED_TRACE(setting);
+    StderrOnPseudoTerminal terminal;
+    ASSERT_TRUE(terminal.Ready());
+    SetGlobalPrinter(NewLogger(setting));
+    Exchange();
+    SetGlobalPrinter(nullptr);
+    const std::string shown = terminal.Shown();
+    EXPECT_NE(shown.find("\r\nX-Evil: a\\x1b]0;PWNED\\x07\r\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("body \\u009b \\x1b[2J end"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('\x07'), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\x1b]"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\x1b[2J"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(kCsi), std::string::npos) << shown;
+    // The dump's own line ends still end its lines.
+    EXPECT_NE(shown.find("GET /v1/evil HTTP/1.1\r\nHost: "), std::string::npos) << shown;
+  }
 }
 
 TEST_F(TerminalTraceTest, OnATerminalTheProgramsOwnTextKeepsItsColours) {
