@@ -95,6 +95,8 @@ TEST_F(BidiNameTest, JsonStaysExactOnATerminal) {
 }
 
 // The debug dumps of a reply whose header and body carry escape sequences.
+// The body's raw ESC is no valid JSON string, so both runs fail the read the
+// same way (status 1) after the dumps are written.
 TEST_F(RawServiceTest, DebugDumpsShowControlsEscapedOnATerminalAndExactInAPipe) {
   const std::string title = "a\x1b]0;PWNED\x07";
   const std::string body = "{\"serverName\":\"b\x1b[2J\u202e\"}";
@@ -110,7 +112,10 @@ TEST_F(RawServiceTest, DebugDumpsShowControlsEscapedOnATerminalAndExactInAPipe) 
     const RunResult piped = support::RunProgram(spec);
     harness_.Env().erase(variable);
 
-    EXPECT_EQ(shown.exit_code, piped.exit_code);
+    for (const RunResult* run : {&shown, &piped}) {
+      EXPECT_EQ(run->exit_code, 1) << run->out;
+      EXPECT_NE(run->out.find("FAILED\ninvalid JSON at line 1, column 17: "), std::string::npos) << run->out;
+    }
     EXPECT_NE(shown.err.find("X-Evil: a\\x1b]0;PWNED\\x07\r\n"), std::string::npos) << shown.err;
     EXPECT_NE(shown.err.find("b\\x1b[2J\\u202e"), std::string::npos) << shown.err;
     EXPECT_EQ(shown.err.find('\x1b'), std::string::npos) << shown.err;
