@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <new>
 
+#include "platform/os/testing/held_fifo.h"
 #include "platform/os/testing/temp_dir.h"
 #include "platform/os/testing/unprivileged.h"
 #include "tests/support/failing_allocations.h"
@@ -19,6 +20,7 @@ namespace wi::platform::os {
 namespace {
 
 using testing::BecomeUnprivileged;
+using testing::HeldFifo;
 using testing::ModeOf;
 using testing::ReadAll;
 using testing::TempDir;
@@ -129,7 +131,21 @@ TEST(ReadFile, AnythingButARegularFileWithinTheLimitFailsNamingThePath) {
         ::testing::ExitedWithCode(0), "")
         << c.path;
   }
-  EXPECT_TRUE(std::filesystem::is_fifo(dir.Sub("fifo"))) << "left as it was";
+  // With bytes waiting in the FIFO and its ends held open, so that no open
+  // waits, a read that took any before it looked at the file shows.
+  HeldFifo fifo(dir.Sub("fifo"), "waiting");
+  ASSERT_TRUE(fifo.Ready());
+  for (const std::string name : {"fifo", "to-fifo"}) {
+    EXPECT_EXIT(
+        {
+          ::alarm(60);
+          auto read = ReadFile(dir.Sub(name));
+          std::_Exit(!read && read.error()->Error() == "open " + dir.Sub(name) + not_regular ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << name;
+  }
+  EXPECT_EQ(fifo.Contents(), "waiting") << "a read took bytes from the FIFO";
 }
 
 TEST(ReadFile, RegularFileUpToTheLimitReadsWholeAlsoThroughALink) {

@@ -8,12 +8,14 @@
 #include <thread>
 
 #include "platform/errors/error.h"
+#include "platform/os/testing/held_fifo.h"
 #include "platform/os/testing/temp_dir.h"
 #include "sdk/ostrix/configuration/disk_persistor.h"
 
 namespace wi::sdk::plugin {
 namespace {
 
+using platform::os::testing::HeldFifo;
 using platform::os::testing::ModeOf;
 using platform::os::testing::ReadAll;
 using platform::os::testing::TempDir;
@@ -175,11 +177,15 @@ TEST_F(Store, AListInsteadOfAnObjectFailsTheLoadAndIsKept) {
 TEST_F(Store, AFifoFailsTheLoadNamingTheFileAndIsNeverReplaced) {
   std::filesystem::create_directories(dir_.Sub("plugins/wendric-iaas"));
   ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+  // Bytes waiting in it: a load that took any, or a save that wrote into it, shows.
+  HeldFifo fifo(path(), "waiting");
+  ASSERT_TRUE(fifo.Ready());
   auto store = Make();
   EXPECT_FALSE(store->Exists("x"));
   EXPECT_EQ(load_errors_, std::vector<std::string>{"open " + path() + ": Not a regular file"});
   EXPECT_NE(store->Set("x", Value::String("v")), nullptr);
   EXPECT_TRUE(std::filesystem::is_fifo(path()));
+  EXPECT_EQ(fifo.Contents(), "waiting");
 }
 
 TEST_F(Store, ALoadFailureStopsTheProcessByDefault) {

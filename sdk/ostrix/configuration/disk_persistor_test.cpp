@@ -8,12 +8,14 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/os/testing/held_fifo.h"
 #include "platform/os/testing/temp_dir.h"
 #include "sdk/ostrix/configuration/key_map.h"
 
 namespace wi::sdk::ostrix::configuration {
 namespace {
 
+using platform::os::testing::HeldFifo;
 using platform::os::testing::ModeOf;
 using platform::os::testing::ReadAll;
 using platform::os::testing::TempDir;
@@ -105,6 +107,18 @@ TEST(DiskPersistor, NotARegularFileFailsTheLoadAndIsNeitherCreatedNorReplaced) {
   EXPECT_TRUE(std::filesystem::is_fifo(dir.Sub("fifo.json")));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.Sub("to-zero.json")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+
+  // With bytes waiting in the FIFO, a load that took any, or a save that
+  // wrote into it, shows.
+  HeldFifo held(dir.Sub("fifo.json"), "waiting");
+  ASSERT_TRUE(held.Ready());
+  for (const std::string name : {"fifo.json", "to-fifo.json"}) {
+    DiskPersistor persistor(dir.Sub(name));
+    TextRecord again;
+    EXPECT_NE(persistor.Load(again), nullptr) << name;
+    EXPECT_NE(persistor.Save(again), nullptr) << name;
+  }
+  EXPECT_EQ(held.Contents(), "waiting");
 }
 
 TEST(DiskPersistor, SaveKeepsTheModeOfAnExistingFile) {
