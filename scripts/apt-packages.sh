@@ -10,7 +10,7 @@ build_packages=(
   libcpp-httplib-dev libgtest-dev libgmock-dev openssl lld valgrind python3
 )
 # What only the test suite, the fuzzers and the benchmarks add.
-test_packages=(clang libclang-rt-14-dev clang-format hyperfine tmux time afl++)
+test_packages=(clang libclang-rt-14-dev clang-format hyperfine tmux time curl afl++)
 # The 32-bit x86 build of the tests: Debian's i386 libraries beside the
 # native ones (the dpkg architecture i386), and qemu's user-mode emulation.
 i386_packages=(
