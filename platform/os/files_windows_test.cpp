@@ -1,13 +1,15 @@
 // The Windows sides of platform/os, run under Windows (wine64 here): UTF-8
 // paths and values through the wide API, both separators and device paths,
 // the replace and the exclusive create, the error kinds, the append file and
-// its access, the local time's offset.
+// its access, the standard streams a path names, the local time's offset.
 
 #include <windows.h>
 #include <aclapi.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <io.h>
 #include <sddl.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <ctime>
@@ -19,6 +21,7 @@
 #include "platform/os/env.h"
 #include "platform/os/files.h"
 #include "platform/os/local_time.h"
+#include "platform/os/named_standard_streams.h"
 #include "platform/os/path.h"
 #include "platform/os/wide_text_windows.h"
 
@@ -233,6 +236,35 @@ TEST(WindowsFiles, NewTraceFileIsOwnerOnlyAsTheConfigurationFiles) {
   _close(again);
   EXPECT_NE(AccessList(folder / "shared.log"), configuration);
   EXPECT_EQ(ReadWide(folder / "shared.log"), "x\n");
+}
+
+// Standard output, then both streams, on a file as `> file` and `2>&1` make
+// them: the file's path names them, another file's or a missing one's does
+// not. Nothing may print to the streams meanwhile, so the checks come after.
+TEST(WindowsFiles, StandardStreamsNamedByThePathOfTheirFile) {
+  Folder folder;
+  const std::string out = folder / "out.txt";
+  const std::string other = folder / "other.txt";
+  const int out_fd = _wopen(Widen(out).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const int other_fd = _wopen(Widen(other).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+  ASSERT_GE(out_fd, 0);
+  ASSERT_GE(other_fd, 0);
+  const int saved_output = _dup(1);
+  const int saved_error = _dup(2);
+  NamedStandardStreams output_only, other_file, missing, both;
+  if (_dup2(out_fd, 1) == 0) {
+    output_only = StandardStreamsNamedBy(out);
+    other_file = StandardStreamsNamedBy(other);
+    missing = StandardStreamsNamedBy(folder / "missing.txt");
+    if (_dup2(out_fd, 2) == 0) both = StandardStreamsNamedBy(out);
+  }
+  _dup2(saved_output, 1);
+  _dup2(saved_error, 2);
+  for (const int fd : {saved_output, saved_error, out_fd, other_fd}) _close(fd);
+  EXPECT_TRUE(output_only.output && !output_only.error);
+  EXPECT_TRUE(!other_file.output && !other_file.error);
+  EXPECT_TRUE(!missing.output && !missing.error);
+  EXPECT_TRUE(both.output && both.error);
 }
 
 TEST(WindowsFiles, AppendFileFailureSetsErrno) {
