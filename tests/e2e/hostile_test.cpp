@@ -382,11 +382,15 @@ TEST_F(TerminalEscapeTest, ServiceTextShowsItsControlsOnATerminalAndStaysExactIn
                            R"({"wvmInstanceID":"vm-1","serverName":"web\u001b]0;pwned\u0007","status":"ACTIVE"})"));
   harness_.Service().Route("GET", base + "/vm-9",
                            support::Reply::Json(500, R"({"description":"broken\u001b[2J","error":"e"})"));
-  const std::vector<std::vector<std::string>> commands = {{"instances"}, {"instance", "vm-9"}};
-  for (const auto& args : commands) {
+  // The list succeeds with a warning for the entry it cannot read; the
+  // service's failure fails the command.
+  const std::vector<std::pair<std::vector<std::string>, int>> commands = {{{"instances"}, 0},
+                                                                          {{"instance", "vm-9"}, 1}};
+  for (const auto& [args, status] : commands) {
     const RunResult piped = Run(args, false);
     const RunResult shown = Run(args, true);
-    EXPECT_EQ(shown.exit_code, piped.exit_code) << args[0];
+    EXPECT_EQ(piped.exit_code, status) << args[0] << ": " << piped.out << piped.err;
+    EXPECT_EQ(shown.exit_code, status) << args[0] << ": " << shown.out << shown.err;
     EXPECT_EQ(shown.out.find("\x1b]0;"), std::string::npos) << shown.out;
     EXPECT_EQ(shown.out.find("\x1b[2J"), std::string::npos) << shown.out;
     EXPECT_EQ(shown.out.find('\x07'), std::string::npos) << shown.out;
