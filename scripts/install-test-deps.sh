@@ -71,6 +71,7 @@ if ! ((has_i386)); then
 fi
 install_packages "${all_packages[@]}"
 
+# Asked again: installing qemu-user-static may have registered its own handler.
 if ! ((native_32_bit)) && ! runs_32_bit; then
   if [ ! -e "$binfmt/register" ]; then
     as_root mount -t binfmt_misc binfmt_misc "$binfmt"

@@ -27,15 +27,15 @@ using platform::os::testing::WriteAll;
 // Sends a standard stream's file descriptor (standard error unless told
 // otherwise) into a file for the life of the object. The file is opened as a
 // shell's `>` opens it: from its start, not appending.
-class CapturedStderr {
+class CapturedStream {
  public:
-  explicit CapturedStderr(const std::string& path, int stream = 2) : path_(path), stream_(stream) {
+  explicit CapturedStream(const std::string& path, int stream = 2) : path_(path), stream_(stream) {
     saved_ = ::dup(stream);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(fd, stream);
     ::close(fd);
   }
-  ~CapturedStderr() { Restore(); }
+  ~CapturedStream() { Restore(); }
   std::string Text() {
     Restore();
     return ReadAll(path_);
@@ -63,7 +63,7 @@ TEST(NewLogger, EmptyAndFalseInAnyCaseDiscard) {
 TEST(NewLogger, TrueInAnyCaseWritesToStandardError) {
   TempDir dir;
   for (const char* setting : {"true", "TRUE", "tRuE"}) {
-    CapturedStderr captured(dir.Sub("stderr"));
+    CapturedStream captured(dir.Sub("stderr"));
     auto printer = NewLogger(setting);
     ASSERT_NE(dynamic_cast<loggerImpl*>(printer.get()), nullptr) << setting;
     printer->Println({"line", 1});
@@ -128,7 +128,7 @@ TEST(NewFileLogger, AppendsToAnExistingFileAndKeepsItsMode) {
 TEST(NewFileLogger, UncreatableFileFallsBackToStandardErrorWithTheMessage) {
   TempDir dir;
   const std::string path = dir.Sub("missing/100%s-{{.Path}}.log");
-  CapturedStderr captured(dir.Sub("stderr"));
+  CapturedStream captured(dir.Sub("stderr"));
   auto printer = NewFileLogger(path);
   printer->Println({"after"});
   EXPECT_EQ(captured.Text(), "An error occurred when creating log file '" + path + "':\nopen " + path +
@@ -158,7 +158,7 @@ TEST(NewFileLogger, TheFileBehindAStandardStreamIsWrittenThroughThatStream) {
     bool closed = false;
     {
       // Nothing may print to the stream meanwhile, the test's own failures among them.
-      CapturedStderr captured(dir.Sub(c.stream == 2 ? "err.txt" : "out.txt"), c.stream);
+      CapturedStream captured(dir.Sub(c.stream == 2 ? "err.txt" : "out.txt"), c.stream);
       write("before\n");
       auto printer = NewFileLogger(c.path);
       printer->Println({"traced"});
