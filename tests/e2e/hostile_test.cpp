@@ -233,9 +233,13 @@ TEST_F(SignalTest, InterruptsAtManyMomentsOfAFirstSaveLeaveNoTemporaryFile) {
     spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
     spec.env.push_back("WI_TEST_SIGNAL_NUMBER=" + std::to_string(signal_number));
     spec.env.push_back(when);
+    // A run takes well under a second; one still going after this has hung,
+    // and is reported at its moment rather than at the runner's usual limit.
+    spec.time_limit = std::chrono::seconds(30);
     const RunResult r = support::RunProgram(spec);
     const std::string what = std::string(strsignal(signal_number)) + " " + when;
     ++runs;
+    EXPECT_FALSE(r.timed_out) << "hung: " << what;
     if (r.signal == signal_number) {
       ++interrupted;
     } else {

@@ -10,9 +10,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace wi::tests::support {
 namespace {
@@ -40,6 +42,14 @@ struct Pipe {
     CloseWrite();
   }
 };
+
+// The wait for poll until a deadline, rounded up: a wait rounded down would
+// wake before the deadline and end a run before its limit. Zero once it passed.
+int MillisecondsUntil(std::chrono::steady_clock::time_point deadline, int at_most) {
+  const auto left = deadline - std::chrono::steady_clock::now();
+  if (left <= std::chrono::steady_clock::duration::zero()) return 0;
+  return static_cast<int>(std::min<long long>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), at_most));
+}
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
@@ -105,10 +115,9 @@ Start StartChild(const ChildSetUp& setup, std::chrono::milliseconds stall_limit,
   const auto give_up = std::chrono::steady_clock::now() + stall_limit;
   int ready = 0;
   do {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - std::chrono::steady_clock::now());
     pollfd fd{started.read, POLLIN, 0};
-    ready = left.count() > 0 ? poll(&fd, 1, static_cast<int>(left.count())) : 0;
-  } while (ready < 0 && errno == EINTR);
+    ready = poll(&fd, 1, MillisecondsUntil(give_up, std::numeric_limits<int>::max()));
+  } while ((ready < 0 && errno == EINTR) || (ready == 0 && std::chrono::steady_clock::now() < give_up));
   // The mark, or the end of a child that failed before it: either way the
   // child is past the point where it can stall.
   if (ready != 0) return {pid, false, {}};
@@ -217,8 +226,7 @@ RunResult RunProgram(const RunSpec& spec) {
   const auto give_up = std::chrono::steady_clock::now() + spec.time_limit;
   char buffer[16384];
   while (out.read >= 0 || err.read >= 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
+    if (std::chrono::steady_clock::now() >= give_up) {
       result.timed_out = true;
       kill(pid, SIGKILL);
       break;
@@ -228,7 +236,7 @@ RunResult RunProgram(const RunSpec& spec) {
     if (out.read >= 0) fds[count++] = {out.read, POLLIN, 0};
     if (err.read >= 0) fds[count++] = {err.read, POLLIN, 0};
     if (in.write >= 0) fds[count++] = {in.write, POLLOUT, 0};
-    const int ready = poll(fds, static_cast<nfds_t>(count), static_cast<int>(std::min<long long>(left.count(), 100)));
+    const int ready = poll(fds, static_cast<nfds_t>(count), MillisecondsUntil(give_up, 100));
     if (ready < 0 && errno != EINTR) break;
     for (int i = 0; i < count && ready > 0; ++i) {
       if (fds[i].revents == 0) continue;
