@@ -1,5 +1,5 @@
 # Sourced by the scripts that need Debian packages: the package lists, and
-# the functions that install them.
+# the functions that install them or say why this machine cannot.
 
 # Building the plug-in and running its demo (scripts/setup.sh): the compiler,
 # the libraries, the test service's libraries, and lld, valgrind and python3
@@ -51,12 +51,63 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# cannot_install NEED ALSO PACKAGE...: says on standard error that changing
+# this machine takes NEED, which Debian packages the script would install,
+# what else it would change (ALSO, may be empty) and where building without
+# the scripts is described; then ends the script with status 1.
+cannot_install() {
+  local need=$1 also=$2
+  shift 2
+  {
+    echo "$(basename "$0"): cannot set up this machine: that takes $need."
+    if (($#)); then
+      echo "The Debian packages it would install:"
+      printf '%s\n' "$@" | awk '!seen[$0]++' | xargs | fold -s -w 72 | sed 's/^/    /'
+    fi
+    [ -z "$also" ] || echo "It would also $also."
+    echo "Have them installed another way (by root, or under another system's own names),"
+    echo "then build as DEVELOPING.md describes (\"Builds and build folders\": scripts/build.sh,"
+    echo "or cmake itself)."
+  } >&2
+  exit 1
+}
+
+# require_debian_tools PACKAGE...: ends the script (cannot_install, naming the
+# packages) unless Debian's apt-get and dpkg are here.
+require_debian_tools() {
+  local tool
+  for tool in apt-get dpkg dpkg-query; do
+    command -v "$tool" >/dev/null ||
+      cannot_install "Debian's apt-get and dpkg, and this machine has no $tool" "" "$@"
+  done
+}
+
+# require_root ALSO PACKAGE...: ends the script (cannot_install) unless it
+# runs as root or sudo is here.
+require_root() {
+  [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null ||
+    cannot_install "root or sudo, and this runs as user $(id -u) without sudo" "$@"
+}
+
+# require_installer PACKAGE...: ends the script (cannot_install) unless this
+# machine can install those of the packages that are missing: Debian's tools,
+# and root or sudo when any is missing.
+require_installer() {
+  local missing
+  require_debian_tools "$@"
+  mapfile -t missing < <(missing_packages "$@")
+  ((${#missing[@]} == 0)) || require_root "" "${missing[@]}"
+}
+
 # install_packages PACKAGE...: installs those of the packages that are not
-# installed yet (as root, or through sudo), without asking.
+# installed yet (as root, or through sudo), without asking; says what it
+# needs and ends the script with status 1 when it cannot.
 install_packages() {
   local missing
+  require_debian_tools "$@"
   mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]})) || return 0
+  require_root "" "${missing[@]}"
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }

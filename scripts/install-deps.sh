@@ -13,7 +13,9 @@ Installs the Debian packages that building and running the plug-in need
 (with apt-get, as root or through sudo): the compiler, CMake and Ninja, the
 libraries it links, the local test service's libraries for the demo, and lld,
 valgrind and python3 for the program's start-up layout. Packages already
-installed are skipped; nothing else on the machine is changed.
+installed are skipped; nothing else on the machine is changed. Without
+apt-get and dpkg, or without root or sudo while a package is missing, it
+names what it needs and the packages, and ends with status 1.
 USAGE
 }
 take_no_arguments "$@"

@@ -19,6 +19,11 @@ sudo):
     handler does: mounts binfmt_misc and registers the handler qemu-i386,
     which runs such programs through qemu-i386-static (remove it with
     'echo -1 > /proc/sys/fs/binfmt_misc/qemu-i386').
+It tries a 32-bit program in build-i386/, where the 32-bit tests run. It
+changes nothing, says why and ends with status 1 when no program at all
+starts there (a noexec file system), and when this machine has no apt-get
+and dpkg, or no root or sudo while something is to change (then it names
+the packages it would install).
 USAGE
 }
 take_no_arguments "$@"
@@ -26,29 +31,56 @@ source scripts/apt-packages.sh
 
 binfmt=/proc/sys/fs/binfmt_misc
 
-# runs_32_bit: whether a 32-bit x86 program starts here, by the kernel itself
-# or through a handler: a 93-byte static program that only exits with 0.
-runs_32_bit() {
-  local probe status=0
-  probe=$(mktemp)
-  printf '%b' '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00' \
-    '\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00' \
-    '\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x5d\x00\x00\x00' \
-    '\x5d\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00\xb8\x01\x00\x00\x00\x31\xdb\xcd\x80' >"$probe"
-  chmod +x "$probe"
-  "$probe" 2>/dev/null || status=$?
-  rm -f "$probe"
-  return "$status"
-}
-
 all_packages=("${build_packages[@]}" "${test_packages[@]}" "${i386_packages[@]}" "${windows_packages[@]}"
   "${wine_packages[@]}")
+require_debian_tools "${all_packages[@]}"
 has_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 && has_i386=1
 # Without the architecture, dpkg knows no i386 package: all of them are missing.
 mapfile -t missing < <(missing_packages "${all_packages[@]}" | awk '!seen[$0]++')
+
+# The probes run where the 32-bit test programs run, in build-i386/ (made for
+# them when missing, and removed again if still empty), not in a temporary
+# folder: /tmp is often mounted noexec, where nothing starts at all.
+probe_parent=$PWD/build-i386
+made_probe_parent=0
+[ -d "$probe_parent" ] || { mkdir -p "$probe_parent"; made_probe_parent=1; }
+probes=$(mktemp -d "$probe_parent/.probe.XXXXXX")
+remove_probes() {
+  rm -rf "$probes"
+  if ((made_probe_parent)); then rmdir "$probe_parent" 2>/dev/null || true; fi
+}
+trap remove_probes EXIT
+# A native program that only exits with 0, and a 93-byte static 32-bit x86
+# one that does the same.
+printf '#!/bin/sh\nexit 0\n' >"$probes/native"
+printf '%b' '\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00' \
+  '\x54\x80\x04\x08\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00' \
+  '\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x5d\x00\x00\x00' \
+  '\x5d\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00\xb8\x01\x00\x00\x00\x31\xdb\xcd\x80' >"$probes/i386"
+chmod +x "$probes/native" "$probes/i386"
+# When not even the native program starts, the 32-bit one's failure proves
+# nothing, and the tests could not run there either.
+if ! "$probes/native" 2>/dev/null; then
+  echo "install-test-deps.sh: no program starts in $probe_parent (is its file system mounted noexec?)." >&2
+  echo "The tests run their programs there; nothing on this machine was changed." >&2
+  exit 1
+fi
+
+# runs_32_bit: whether a 32-bit x86 program starts here, by the kernel itself
+# or through a handler.
+runs_32_bit() {
+  "$probes/i386" 2>/dev/null
+}
 native_32_bit=0
 runs_32_bit && native_32_bit=1
+
+also=()
+((has_i386)) || also+=("add the dpkg architecture i386")
+((native_32_bit)) || also+=("register the binfmt_misc handler qemu-i386")
+if ((${#missing[@]} || ${#also[@]})); then
+  require_root "$(printf '%s and ' "${also[@]}" | sed 's/ and $//')" "${missing[@]}"
+fi
 
 echo "What the test suite changes on this machine:"
 if ((${#missing[@]})); then
@@ -69,7 +101,7 @@ echo "  and, in this checkout, build folders and a wine prefix (build-windows/wi
 if ! ((has_i386)); then
   as_root dpkg --add-architecture i386
 fi
-install_packages "${all_packages[@]}"
+install_packages "${missing[@]}"
 
 # Asked again: installing qemu-user-static may have registered its own handler.
 if ! ((native_32_bit)) && ! runs_32_bit; then

@@ -16,10 +16,15 @@ Installs the Debian packages that building the plug-in needs
 (scripts/install-deps.sh, with apt-get as root or through sudo; nothing the
 tests alone need), builds it into build/ (scripts/build.sh), and runs it once
 as the host CLI would, against a local test service with sample data. The
-output of the installation and the build goes to build/setup.log.
+output of the installation and the build goes to build/setup.log. Without
+apt-get and dpkg, or without root or sudo while a package is missing, it
+names what it needs and the packages, and ends with status 1 before any work.
 USAGE
 }
 take_no_arguments "$@"
+source scripts/apt-packages.sh
+# A machine that cannot install the packages is told so before anything is made.
+require_installer "${build_packages[@]}"
 mkdir -p build
 # Named by its full path, so that it can be opened from wherever the user is.
 log=$PWD/build/setup.log

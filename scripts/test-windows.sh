@@ -19,10 +19,12 @@ USAGE
 }
 take_no_arguments "$@"
 root=$PWD
+source scripts/apt-packages.sh
+# A machine that cannot install the packages is told so before anything is built.
+require_installer "${windows_packages[@]}" "${wine_packages[@]}"
 
 bash scripts/build-windows.sh
 
-source scripts/apt-packages.sh
 install_packages "${wine_packages[@]}"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
