@@ -1,9 +1,11 @@
 #pragma once
 // Interrupts held back across a few steps that must not be parted: while an
-// InterruptsHeld lives, a SIGINT, SIGTERM or SIGHUP sent to the calling thread
-// waits, and arrives when it ends. A temporary file is created and registered
-// for removal (and put in place and forgotten) under one, so that no interrupt
-// can end the process between the two steps with the file left behind.
+// InterruptsHeld lives, a signal whose default action ends the process (one of
+// EndingSignals, the set whose handler removes temporary files) sent to the
+// calling thread waits, and arrives when it ends. A temporary file is created
+// and registered for removal (and put in place and forgotten) under one, so
+// that no signal can end the process between the two steps with the file left
+// behind.
 
 #include <signal.h>
 

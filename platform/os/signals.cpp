@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/os/ending_signals.h"
 #include "platform/os/once.h"
 
 namespace wi::platform::os {
@@ -26,8 +27,6 @@ struct Slot {
 
 Slot slots[kSlots];
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
-
 void RemoveAndEnd(int signal_number) {
   for (Slot& slot : slots) {
     if (slot.armed.load()) ::unlink(slot.path);
@@ -37,14 +36,22 @@ void RemoveAndEnd(int signal_number) {
   ::raise(signal_number);
 }
 
-void InstallInterruptHandlers() {
-  for (const int signal_number : kInterrupts) {
+// Only signals left at their default action get the handler: one the process
+// ignores stays ignored, and one another part installed a handler for (a
+// sanitizer's, a debugger's) keeps it. While the handler runs, every other
+// ending signal waits, so none can end the process before the files are gone.
+void InstallEndingHandlers() {
+  const sigset_t& ending = EndingSignals();
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (sigismember(&ending, signal_number) != 1) continue;
     struct sigaction current {};
-    if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    if (::sigaction(signal_number, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0 ||
+        current.sa_handler != SIG_DFL) {
+      continue;
+    }
     struct sigaction handler {};
     handler.sa_handler = &RemoveAndEnd;
-    sigemptyset(&handler.sa_mask);
-    for (const int other : kInterrupts) sigaddset(&handler.sa_mask, other);
+    handler.sa_mask = ending;
     ::sigaction(signal_number, &handler, nullptr);
   }
 }
@@ -58,7 +65,7 @@ void IgnoreWriteSignals() {
 
 bool RegisterTemporaryFile(std::string_view path) {
   static Once installed;
-  installed.Call(InstallInterruptHandlers);
+  installed.Call(InstallEndingHandlers);
   if (path.size() >= PATH_MAX) return false;
   for (Slot& slot : slots) {
     bool expected = false;

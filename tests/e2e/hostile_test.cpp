@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -189,16 +190,52 @@ TEST_F(SignalTest, ClosedStandardOutputKeepsTheMetadataStatus) {
   EXPECT_EQ(r.err, "");
 }
 
+// A first save whose run the signal ends, just as a finished temporary file is
+// to be put in place.
+RunResult SignalledFirstSave(support::RunSpec spec, int signal_number) {
+  spec.env.push_back("LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_at_link.so").string());
+  spec.env.push_back("WI_TEST_SIGNAL_AT_LINK=" + std::to_string(signal_number));
+  spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+  return support::RunProgram(spec);
+}
+
+// Every kind of signal whose default action ends the process: interrupts, the
+// ones that dump core (Ctrl-\, a CPU-time limit, abort), the user's and the
+// timers' signals and the real-time ones.
 TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
-  for (const int signal_number : {SIGINT, SIGTERM}) {
-    support::RunSpec spec = FirstRun({"SendMetadata"});
-    // The signal arrives just as a finished temporary file is to be put in place.
-    spec.env.push_back("LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_at_link.so").string());
-    spec.env.push_back("WI_TEST_SIGNAL_AT_LINK=" + std::to_string(signal_number));
-    spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-    const RunResult r = support::RunProgram(spec);
-    EXPECT_EQ(r.signal, signal_number) << r.exit_code << " " << r.err;
+  // The signals that dump core leave no core file in the test's folders.
+  rlimit core{};
+  ASSERT_EQ(getrlimit(RLIMIT_CORE, &core), 0);
+  const rlimit before = core;
+  core.rlim_cur = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_CORE, &core), 0);
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMIN + 3, SIGRTMAX}) {
+    const RunResult r = SignalledFirstSave(FirstRun({"SendMetadata"}), signal_number);
+    EXPECT_EQ(r.signal, signal_number) << strsignal(signal_number) << ": " << r.exit_code << " " << r.err;
     EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
+  }
+  setrlimit(RLIMIT_CORE, &before);
+}
+
+// A signal the process was started ignoring stays ignored: the save goes on
+// and the run ends as usual.
+TEST_F(SignalTest, IgnoredSignalDuringAFirstSaveStaysIgnored) {
+  const RunResult normal = support::RunProgram(FirstRun({"SendMetadata"}));
+  ASSERT_EQ(normal.exit_code, 0) << normal.err;
+  for (const int signal_number : {SIGUSR1, SIGQUIT}) {
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(signal_number, &ignore, &before), 0);
+    const RunResult r = SignalledFirstSave(FirstRun({"SendMetadata"}), signal_number);
+    sigaction(signal_number, &before, nullptr);
+    EXPECT_EQ(r.signal, 0) << strsignal(signal_number);
+    EXPECT_EQ(r.exit_code, 0) << strsignal(signal_number) << ": " << r.err;
+    EXPECT_EQ(r.out, normal.out) << strsignal(signal_number);
+    EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
+    EXPECT_TRUE(std::filesystem::is_regular_file(harness_.Folder() / "config" / "config.json"))
+        << strsignal(signal_number);
   }
 }
 
