@@ -102,13 +102,13 @@ static int OpenVia(int (*next)(const char*, int, ...), const char* path, int fla
   return fd;
 }
 
-#define MODE_ARGUMENT(flags, mode)   \
-  mode_t mode = 0;                   \
+#define MODE_ARGUMENT(flags, mode)     \
+  mode_t mode = 0;                     \
   if (flags & (O_CREAT | O_TMPFILE)) { \
-    va_list args;                    \
-    va_start(args, flags);           \
-    mode = va_arg(args, mode_t);     \
-    va_end(args);                    \
+    va_list args;                      \
+    va_start(args, flags);             \
+    mode = va_arg(args, mode_t);       \
+    va_end(args);                      \
   }
 
 int open(const char* path, int flags, ...) {
@@ -124,11 +124,11 @@ int open64(const char* path, int flags, ...) {
 }
 
 /* The other calls of a save: each has a moment before and one after. */
-#define AROUND(next, ...)                   \
-  Resolve();                                \
-  Moment();                                 \
+#define AROUND(next, ...)                                   \
+  Resolve();                                                \
+  Moment();                                                 \
   __typeof__(next(__VA_ARGS__)) result = next(__VA_ARGS__); \
-  Moment();                                 \
+  Moment();                                                 \
   return result
 
 ssize_t write(int fd, const void* data, size_t size) { AROUND(next_write, fd, data, size); }
