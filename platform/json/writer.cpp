@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/utf8/utf8.h"
+#include "platform/text/utf8/visible_controls.h"
 
 namespace wi::platform::json {
 namespace {
@@ -18,17 +19,27 @@ constexpr char kArrayFilled = 'a';
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The bytes that go out as they stand: printable ASCII but '"' and '\\', and
-// with HTML escaping not '<', '>' or '&' either. [escape_html][byte]
+// The bytes that go out as they stand: printable ASCII but '"' and '\\', with
+// HTML escaping not '<', '>' or '&' either, and with control escaping not DEL.
+// [escape_html + 2 * escape_controls][byte]
 constexpr auto kPlain = [] {
-  std::array<std::array<bool, 256>, 2> plain{};
-  for (int html = 0; html < 2; ++html) {
+  std::array<std::array<bool, 256>, 4> plain{};
+  for (int mode = 0; mode < 4; ++mode) {
+    const bool html = (mode & 1) != 0;
+    const bool controls = (mode & 2) != 0;
     for (int b = 0x20; b < 0x80; ++b) {
-      plain[html][b] = b != '"' && b != '\\' && !(html == 1 && (b == '<' || b == '>' || b == '&'));
+      plain[mode][b] = b != '"' && b != '\\' && !(html && (b == '<' || b == '>' || b == '&')) &&
+                       !(controls && text::utf8::IsHiddenControl(static_cast<char32_t>(b)));
     }
   }
   return plain;
 }();
+
+// A character of the Basic Multilingual Plane as \uXXXX.
+void AppendUnicodeEscape(std::string& out, char32_t rune) {
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out.push_back(kHex[(rune >> shift) & 0xF]);
+}
 
 // Keys up to this length are written through a buffer on the stack.
 constexpr std::size_t kShortKey = 32;
@@ -37,10 +48,10 @@ bool IsObject(char state) { return state == kObjectEmpty || state == kObjectFill
 bool IsFilled(char state) { return state == kObjectFilled || state == kArrayFilled; }
 char Filled(char state) { return IsObject(state) ? kObjectFilled : kArrayFilled; }
 
-void AppendQuoted(std::string& out, std::string_view text, bool escape_html) {
+void AppendQuoted(std::string& out, std::string_view text, bool escape_html, bool escape_controls) {
   out.push_back('"');
   // Printable ASCII that needs no escape goes out in runs.
-  const std::array<bool, 256>& plain_bytes = kPlain[escape_html ? 1 : 0];
+  const std::array<bool, 256>& plain_bytes = kPlain[(escape_html ? 1 : 0) + (escape_controls ? 2 : 0)];
   const auto plain = [&plain_bytes](unsigned char b) { return plain_bytes[b]; };
   std::size_t i = 0;
   while (i < text.size()) {
@@ -61,10 +72,9 @@ void AppendQuoted(std::string& out, std::string_view text, bool escape_html) {
         case '\t': out += "\\t"; continue;
         default: break;
       }
-      if (b < 0x20 || (escape_html && (b == '<' || b == '>' || b == '&'))) {
-        out += "\\u00";
-        out.push_back(kHex[b >> 4]);
-        out.push_back(kHex[b & 0xF]);
+      if (b < 0x20 || (escape_html && (b == '<' || b == '>' || b == '&')) ||
+          (escape_controls && text::utf8::IsHiddenControl(b))) {
+        AppendUnicodeEscape(out, b);
       } else {
         out.push_back(static_cast<char>(b));
       }
@@ -77,6 +87,8 @@ void AppendQuoted(std::string& out, std::string_view text, bool escape_html) {
       out += "\\u2028";
     } else if (r.value == 0x2029) {
       out += "\\u2029";
+    } else if (escape_controls && text::utf8::IsHiddenControl(r.value)) {
+      AppendUnicodeEscape(out, r.value);
     } else {
       out.append(text.substr(i, r.size));
     }
@@ -183,9 +195,9 @@ void Writer::Key(std::string_view key) {
     std::size_t n = 0;
     if (comma) buffer[n++] = ',';
     buffer[n++] = '"';
-    // Bytes plain with and without HTML escaping are written the same by both.
+    // Bytes plain in the strictest mode are written the same in every mode.
     for (char c : key) {
-      if (!kPlain[1][static_cast<unsigned char>(c)]) {
+      if (!kPlain[3][static_cast<unsigned char>(c)]) {
         n = 0;
         break;
       }
@@ -200,14 +212,14 @@ void Writer::Key(std::string_view key) {
   }
   if (comma) out_.push_back(',');
   if (!options_.indent.empty()) Newline();
-  AppendQuoted(out_, key, options_.escape_html);
+  AppendQuoted(out_, key, options_.escape_html, options_.escape_controls);
   out_.push_back(':');
   if (!options_.indent.empty()) out_.push_back(' ');
 }
 
 void Writer::String(std::string_view text) {
   BeforeValue();
-  AppendQuoted(out_, text, options_.escape_html);
+  AppendQuoted(out_, text, options_.escape_html, options_.escape_controls);
 }
 
 void Writer::Number(double value) {
@@ -357,7 +369,7 @@ std::string FormatNumber(double value) {
 std::string Quote(std::string_view text, bool escape_html) {
   std::string out;
   out.reserve(text.size() + 2);
-  AppendQuoted(out, text, escape_html);
+  AppendQuoted(out, text, escape_html, false);
   return out;
 }
 

@@ -21,6 +21,9 @@ namespace wi::platform::json {
 struct WriterOptions {
   std::string indent = {};   // "" for compact output, e.g. "  " or "    "
   bool escape_html = false;  // write <, >, & as \u003c, \u003e, \u0026
+  // Also write DEL, the C1 controls and the bidirectional controls as \u
+  // escapes (text::utf8::IsHiddenControl), for JSON shown on a terminal.
+  bool escape_controls = false;
 };
 
 class Writer {

@@ -103,6 +103,55 @@ TEST(QuoteTest, EveryByteAtEveryOffsetOfARunAsAlone) {
   EXPECT_EQ(Quote("0123456789abcdef<&>", false), R"("0123456789abcdef<&>")");
 }
 
+// For a terminal: DEL, the C1 controls and the bidirectional controls as \u
+// escapes too, in keys and values, and the same text once decoded; their
+// neighbours stay as they are. Without the option they go out as they are.
+TEST(WriterTest, ControlEscapingWritesTheHiddenControlsAsEscapes) {
+  const struct {
+    std::string in;
+    std::string escaped;  // the string's contents with control escaping
+    std::string plain;    // and without
+  } cases[] = {
+      {"ev\x7fil", R"(ev\u007fil)", "ev\x7fil"},
+      {"\xc2\x80\xc2\x85\xc2\x9b"
+       "31m\xc2\x9f",
+       R"(\u0080\u0085\u009b31m\u009f)",
+       "\xc2\x80\xc2\x85\xc2\x9b"
+       "31m\xc2\x9f"},
+      {"my\u202edrow\u2066z", R"(my\u202edrow\u2066z)", "my\u202edrow\u2066z"},
+      {"\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069",
+       R"(\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069)",
+       "\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069"},
+      // What JSON escapes anyway is escaped as before.
+      {std::string("nul\0esc\x1b<&>\t", 12), R"(nul\u0000esc\u001b\u003c\u0026\u003e\t)",
+       R"(nul\u0000esc\u001b\u003c\u0026\u003e\t)"},
+      // No-break space, zero-width joiner, word joiner, narrow no-break space, Arabic letters, letters.
+      {"\u00a0\u200d\u2060\u202f\u061b\u061d\u00e9 \u6771", "\u00a0\u200d\u2060\u202f\u061b\u061d\u00e9 \u6771",
+       "\u00a0\u200d\u2060\u202f\u061b\u061d\u00e9 \u6771"},
+  };
+  for (const auto& c : cases) {
+    for (bool as_key : {false, true}) {
+      const std::string key = as_key ? c.in : "k";
+      for (bool controls : {true, false}) {
+        Writer writer({.indent = "", .escape_html = true, .escape_controls = controls});
+        writer.BeginObject();
+        writer.Key(key);
+        writer.String(c.in);
+        writer.EndObject();
+        const std::string text = std::move(writer).Finish().value();
+        const std::string contents = controls ? c.escaped : c.plain;
+        EXPECT_EQ(text, "{\"" + (as_key ? contents : "k") + "\":\"" + contents + "\"}") << c.in;
+
+        const Result<Value> decoded = Parse(text);
+        ASSERT_TRUE(decoded.has_value()) << text;
+        ASSERT_EQ(decoded->Members().size(), 1u);
+        EXPECT_EQ(decoded->Members()[0].first, key) << text;
+        EXPECT_EQ(decoded->Members()[0].second.Text(), c.in) << text;
+      }
+    }
+  }
+}
+
 TEST(WriterTest, CompactForm) {
   EXPECT_EQ(Marshal(Sample()).value(), R"({"a":1,"b":[true,null,"x"],"c":{},"d":[],"e":{"f":[{}]}})");
 }

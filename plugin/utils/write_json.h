@@ -1,6 +1,8 @@
 #pragma once
 // WriteJSON: a reply's model (or a list of models) as JSON on the UI's output,
 // indented by four blanks, with <, > and & escaped, and no line break after it.
+// On a terminal DEL, the C1 and the bidirectional controls are escaped too
+// (the same JSON text once decoded); into a pipe or a file they stay as they are.
 // The text is written a batch at a time as it is made, never held whole.
 
 #include <optional>
@@ -11,6 +13,7 @@
 #include "platform/io/batched_output.h"
 #include "platform/io/writer.h"
 #include "platform/json/writer.h"
+#include "sdk/ostrix/terminal/color.h"
 #include "sdk/ostrix/terminal/ui.h"
 
 namespace wi::plugin::utils {
@@ -43,11 +46,12 @@ void Encode(platform::json::Writer& writer, const std::vector<T>& values) {
   writer.EndArray();
 }
 
-// The value's text written to target as it is made; the encoding failure, if any.
+// The value's text written to target as it is made, with the controls a
+// terminal would act on escaped when escape_controls; the encoding failure, if any.
 template <class T>
-error EncodeTo(const T& value, platform::io::Writer& target) {
+error EncodeTo(const T& value, platform::io::Writer& target, bool escape_controls) {
   platform::io::BatchedOutput output(target);
-  platform::json::Writer writer({.indent = "    ", .escape_html = true}, output);
+  platform::json::Writer writer({.indent = "    ", .escape_html = true, .escape_controls = escape_controls}, output);
   Encode(writer, value);
   return writer.End();
 }
@@ -62,13 +66,16 @@ void TraceFailure(const error& err);
 
 // A value that cannot be encoded is traced and nothing of it is written: a
 // first pass that writes nowhere finds that out before the pass that writes.
+// The UI's output is standard output: the controls are escaped when it is a
+// terminal, as for the service's text in tables (ShownText).
 template <class T>
 void WriteJSON(const T& value, sdk::ostrix::terminal::UI& ui) {
-  if (error err = json_detail::EncodeTo(value, json_detail::Nowhere())) {
+  const bool on_terminal = sdk::ostrix::terminal::StdoutIsTerminal();
+  if (error err = json_detail::EncodeTo(value, json_detail::Nowhere(), on_terminal)) {
     json_detail::TraceFailure(err);
     return;
   }
-  (void)json_detail::EncodeTo(value, ui.Writer());
+  (void)json_detail::EncodeTo(value, ui.Writer(), on_terminal);
 }
 
 }  // namespace wi::plugin::utils

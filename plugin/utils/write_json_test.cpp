@@ -7,6 +7,7 @@
 
 #include "models/wvm_instance.h"
 #include "models/wvm_instance_console.h"
+#include "platform/io/string_writer.h"
 #include "plugin/utils/testing/captured_ui.h"
 
 namespace wi::plugin::utils {
@@ -27,6 +28,24 @@ TEST(WriteJSONTest, ListOfModelsAndEmptyList) {
   WriteJSON(std::vector<models::WVMInstanceConsole>{{.ConsoleURL = "a"}, {}}, two.ui());
   EXPECT_EQ(two.Out(),
             "[\n    {\n        \"consoleURL\": \"a\"\n    },\n    {\n        \"consoleURL\": null\n    }\n]");
+}
+
+// For a terminal the controls it would act on are escaped; otherwise the
+// service's text is written as it came, byte for byte.
+TEST(WriteJSONTest, TerminalEscapingOfControlsOnlyWhenAsked) {
+  const models::WVMInstanceConsole console{.ConsoleURL = "ev\x7fil\u0085x\u009b31my\u202edrow\u2066z<"};
+  const struct {
+    bool escape_controls;
+    std::string text;
+  } cases[] = {
+      {true, "{\n    \"consoleURL\": \"ev\\u007fil\\u0085x\\u009b31my\\u202edrow\\u2066z\\u003c\"\n}"},
+      {false, "{\n    \"consoleURL\": \"ev\x7fil\u0085x\u009b31my\u202edrow\u2066z\\u003c\"\n}"},
+  };
+  for (const auto& c : cases) {
+    platform::io::StringWriter out;
+    EXPECT_EQ(json_detail::EncodeTo(console, out, c.escape_controls), nullptr);
+    EXPECT_EQ(out.Text(), c.text) << c.escape_controls;
+  }
 }
 
 // Nothing at all, also when the failure comes after more than a batch of text.

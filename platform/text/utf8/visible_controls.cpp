@@ -12,14 +12,6 @@ void AppendHex(std::string& out, std::string_view prefix, unsigned value) {
   out += kHex[value & 15];
 }
 
-// The controls that reorder the text around them: the Arabic letter mark,
-// the left-to-right and right-to-left marks, the embeddings, overrides and
-// pop, and the isolates.
-bool IsBidiControl(char32_t rune) {
-  return rune == 0x061c || rune == 0x200e || rune == 0x200f || (rune >= 0x202a && rune <= 0x202e) ||
-         (rune >= 0x2066 && rune <= 0x2069);
-}
-
 }  // namespace
 
 std::string VisibleControls(std::string_view text) {
@@ -30,15 +22,15 @@ std::string VisibleControls(std::string_view text) {
     const auto first = static_cast<unsigned char>(text.front());
     if (!rune.valid) {
       AppendHex(out, "\\x", first);
-    } else if ((rune.value < 0x20 && rune.value != '\t' && rune.value != '\n') || rune.value == 0x7f) {
+    } else if (!IsHiddenControl(rune.value)) {
+      out.append(text.substr(0, rune.size));
+    } else if (rune.value <= 0x7f) {
       AppendHex(out, "\\x", static_cast<unsigned>(rune.value));
-    } else if (rune.value >= 0x80 && rune.value <= 0x9f) {
+    } else if (rune.value <= 0x9f) {
       AppendHex(out, "\\u00", static_cast<unsigned>(rune.value));
-    } else if (IsBidiControl(rune.value)) {
+    } else {
       AppendHex(out, "\\u", static_cast<unsigned>(rune.value >> 8));
       AppendHex(out, "", static_cast<unsigned>(rune.value & 0xff));
-    } else {
-      out.append(text.substr(0, rune.size));
     }
     text.remove_prefix(rune.size);
   }
