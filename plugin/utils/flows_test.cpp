@@ -153,13 +153,47 @@ TEST_F(FlowsTest, ListJSONAndFailedListRead) {
   EXPECT_EQ(ConsoleListFlow({}, std::vector<std::optional<std::string>>{"x"}, &asked)
                 .Run(command, ParseFor("instances", {"--json"})),
             nullptr);
-  EXPECT_EQ(ui.Out(), "Unable to fetch details for volume x\n[]");
+  EXPECT_EQ(ui.Out(), "[]");
+  EXPECT_EQ(ui.Err(), "Unable to fetch details for volume x\n");
   testing::CapturedUI failing_ui;
   CommandObject failing{failing_ui.ui(), context, client::WendricIaas{}};
   ExpectFailed(
       ConsoleListFlow({}, platform::errors::Fail("list down"), &asked).Run(failing, ParseFor("instances", {"--json"})));
   EXPECT_EQ(failing_ui.Err(), "FAILED\nFailed to list volumes.\n\n");
   EXPECT_EQ(failing_ui.Out(), "FAILED\nlist down\n\n");
+}
+
+// The warnings of unreadable items: on the output in the warning colour for a
+// table; on the error output under --json, the output holding only the JSON.
+TEST_F(FlowsTest, ListWarningsGoToTheErrorOutputOnlyUnderJSON) {
+  sdk::ostrix::terminal::testing::ScopedColors on(true);
+  const std::string warnings =
+      "\x1b[35;1mUnable to fetch details for volume \x1b[36;1mb\x1b[0m\x1b[0m\n"
+      "\x1b[35;1mUnable to fetch details for volume \x1b[36;1m-\x1b[0m\x1b[0m\n";
+  const std::string json = "[\n    {\n        \"consoleURL\": \"https://a\"\n    }\n]";
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--json"}, json, warnings},
+      {{},
+       "Listing volumes under account \x1b[36;1mAcme Corp\x1b[0m as user \x1b[36;1muser@example.com\x1b[0m...\n" +
+           warnings + "\x1b[1mURL\x1b[0m         \x1b[1mLength\x1b[0m   \n\x1b[36;1mhttps://a\x1b[0m   9   \n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    testing::CapturedUI list_ui;
+    CommandObject list{list_ui.ui(), context, client::WendricIaas{}};
+    std::vector<std::string> asked;
+    EXPECT_EQ(
+        ConsoleListFlow({{"a", "https://a"}}, std::vector<std::optional<std::string>>{"a", "b", std::nullopt}, &asked)
+            .Run(list, ParseFor("volumes", c.args)),
+        nullptr);
+    const std::string mode = c.args.empty() ? "table" : "--json";
+    EXPECT_EQ(list_ui.Out(), c.out) << mode;
+    EXPECT_EQ(list_ui.Err(), c.err) << mode;
+  }
 }
 
 TEST_F(FlowsTest, ReferenceIdsKeepOrderAndAbsence) {

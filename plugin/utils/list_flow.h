@@ -2,6 +2,8 @@
 // The list flow: read the list, then each listed item with a request of its
 // own; an item that cannot be read is warned about and left out. The result
 // is the table of the items read, or under --json the array of their models.
+// Under --json the warnings go to the error output, so that the output holds
+// only the JSON.
 
 #include <functional>
 #include <optional>
@@ -42,6 +44,7 @@ struct ListFlow {
 
   error Run(CommandObject& command, const platform::cli::ParsedCommandLine& command_line) const {
     SayProgressUnlessJSON(command, command_line, progress_id);
+    const bool json = WantsJSON(command_line);
     Result<std::vector<std::optional<std::string>>> ids = read_ids();
     if (!ids) return FailRequest(ids.error(), command.UI, failed_block_id);
     std::vector<Item> items;
@@ -50,14 +53,22 @@ struct ListFlow {
       // path again); it is reported like an item that cannot be read.
       Result<Item> item = id ? read_item(*id) : platform::errors::Fail("entry without an id");
       if (!item) {
-        // The id is the service's text: its controls are made visible on a terminal.
-        const std::string shown_id = id ? sdk::ostrix::terminal::ShownText(*id) : std::string("-");
-        command.UI.Warn(i18n::T(unavailable_id, {{std::string(id_placeholder), Entity(shown_id)}}));
+        // The id is the service's text: its controls are made visible when
+        // the warning's stream is a terminal.
+        const std::string shown_id = !id    ? std::string("-")
+                                     : json ? sdk::ostrix::terminal::ShownErrorText(*id)
+                                            : sdk::ostrix::terminal::ShownText(*id);
+        const std::string warning = i18n::T(unavailable_id, {{std::string(id_placeholder), Entity(shown_id)}});
+        if (json) {
+          command.UI.WarnOnErrorOutput(warning);
+        } else {
+          command.UI.Warn(warning);
+        }
         continue;
       }
       items.push_back(std::move(*item));
     }
-    if (WantsJSON(command_line)) {
+    if (json) {
       WriteJSON(items, command.UI);
       return nullptr;
     }

@@ -121,7 +121,7 @@ TEST_F(ImagesTest, ListReadsEveryImageWithATenantReadBeforeEachRequest) {
   ExpectEveryRequestAuthorized();
 }
 
-TEST_F(ImagesTest, ListAsJsonWritesTheWarningThenTheFullImages) {
+TEST_F(ImagesTest, ListAsJsonWritesTheFullImagesAndTheWarningOnStandardError) {
   harness_.Service().Route("GET", kBase,
                            Reply::Json(200, R"({"images":[{"imageID":"img-2","href":"h"},{"imageID":"img-1"}]})"));
   harness_.Service().Route("GET", kBase + "/img-2", Reply::Json(500, "{}"));
@@ -133,7 +133,8 @@ TEST_F(ImagesTest, ListAsJsonWritesTheWarningThenTheFullImages) {
     indented += c;
     if (c == '\n') indented += "    ";
   }
-  EXPECT_EQ(r.out, "Unable to fetch details for image img-2\n[\n    " + indented + "\n]");
+  EXPECT_EQ(r.out, "[\n    " + indented + "\n]");
+  EXPECT_EQ(r.err, "Unable to fetch details for image img-2\n");
 
   harness_.Service().Route("GET", kBase, Reply::Json(200, R"({"images":[]})"));
   EXPECT_EQ(harness_.Run({"images", "--json"}).out, "[]");

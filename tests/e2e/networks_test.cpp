@@ -107,10 +107,8 @@ TEST_F(NetworksTest, ListReadsEveryNetworkAndLeavesOutTheOnesThatFail) {
 
   const RunResult json = harness_.Run({"networks", "--json"});
   EXPECT_EQ(json.exit_code, 0);
-  EXPECT_EQ(
-      json.out.rfind("Unable to fetch details for network net-2\n[\n    {\n        \"cidr\": \"10.0.0.0/24\",\n", 0),
-      0u)
-      << json.out;
+  EXPECT_EQ(json.out.rfind("[\n    {\n        \"cidr\": \"10.0.0.0/24\",\n", 0), 0u) << json.out;
+  EXPECT_EQ(json.err, "Unable to fetch details for network net-2\n");
   EXPECT_TRUE(
       json.out.ends_with("        \"name\": \"pub\\u003c3\\u003e\",\n"
                          "        \"networkID\": \"net-3\",\n"

@@ -105,12 +105,12 @@ TEST_F(VolumesTest, ListReadsEveryVolumeAndSkipsTheOnesThatFail) {
   }
 }
 
-TEST_F(VolumesTest, ListAsJsonWritesTheWarningThenTheFullObjects) {
+TEST_F(VolumesTest, ListAsJsonWritesTheFullObjectsAndTheWarningOnStandardError) {
   RouteList(kVolumesPath);
   const RunResult r = harness_.Run({"volumes", "--json"});
   EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.err, "Unable to fetch details for volume vol-9\n");
   EXPECT_EQ(r.out,
-            "Unable to fetch details for volume vol-9\n"
             "[\n"
             "    {\n"
             "        \"creationDate\": \"2026-01-02T03:04:05.123Z\",\n"

@@ -96,13 +96,13 @@ TEST_F(ImagesTest, AnImageThatCannotBeReadIsWarnedAboutAndLeftOut) {
                 without_second);
 }
 
-TEST_F(ImagesTest, ListJSONWritesTheKeptImagesAfterTheWarning) {
+TEST_F(ImagesTest, ListJSONWritesTheKeptImagesAndTheWarningOnTheErrorOutput) {
   RouteList(kBase);
   service.Route("GET", At("/img-1"), Reply::Json(500, "{}"));
   service.Route("GET", At("/img-2"), Reply::Json(200, R"({"imageID":"img-2","name":"a&b"})"));
   EXPECT_EQ(Run(&Images::List, ParseFor("images", {"--json"})), nullptr);
+  EXPECT_EQ(ui.Err(), "Unable to fetch details for image img-1\n");
   EXPECT_EQ(ui.Out(),
-            "Unable to fetch details for image img-1\n"
             "[\n"
             "    {\n"
             "        \"creationDate\": null,\n"
@@ -150,8 +150,8 @@ TEST_F(ImagesTest, ListEntryWithoutAnIdIsWarnedAndNeverRequested) {
   service.Route("GET", kBase, Reply::Json(200, R"({"images":[null,{"href":"/x","name":"x"},{"imageID":"img-3"}]})"));
   service.Route("GET", At("/img-3"), Reply::Json(200, kSparse));
   EXPECT_EQ(Run(&Images::List, ParseFor("images", {"--json"})), nullptr);
-  EXPECT_TRUE(ui.Out().starts_with("Unable to fetch details for image -\nUnable to fetch details for image -\n[\n"))
-      << ui.Out();
+  EXPECT_EQ(ui.Err(), "Unable to fetch details for image -\nUnable to fetch details for image -\n");
+  EXPECT_TRUE(ui.Out().starts_with("[\n")) << ui.Out();
   EXPECT_EQ(Wire(), (std::vector<std::string>{"GET /wcloud/v1/tenants/tenant-1", "GET " + At(""),
                                               "GET /wcloud/v1/tenants/tenant-1", "GET " + At("/img-3")}));
 }

@@ -116,7 +116,7 @@ TEST_F(InstancesTest, ListTableCellsWithFaultAndAbsentValues) {
             "       -        0          -   \n");
 }
 
-TEST_F(InstancesTest, ListJSONWritesTheKeptModelsAfterTheWarning) {
+TEST_F(InstancesTest, ListJSONWritesTheKeptModelsAndTheWarningsOnTheErrorOutput) {
   RouteList();
   service.Route("GET", At("/i-2"), Reply::Json(404, R"({"error":"gone"})"));
   service.Route("GET", At("/i-3"), Reply::Json(500, "{}"));
@@ -126,11 +126,10 @@ TEST_F(InstancesTest, ListJSONWritesTheKeptModelsAfterTheWarning) {
     indented_full += c;
     if (c == '\n') indented_full += "    ";
   }
-  EXPECT_EQ(ui.Out(),
+  EXPECT_EQ(ui.Out(), "[\n    " + indented_full + "\n]");
+  EXPECT_EQ(ui.Err(),
             "Unable to fetch details for instance i-2\n"
-            "Unable to fetch details for instance i-3\n"
-            "[\n    " +
-                indented_full + "\n]");
+            "Unable to fetch details for instance i-3\n");
 }
 
 TEST_F(InstancesTest, EmptyListGivesHeaderRowOrEmptyArray) {
@@ -149,7 +148,8 @@ TEST_F(InstancesTest, EmptyListGivesHeaderRowOrEmptyArray) {
 TEST_F(InstancesTest, ListEntryWithoutAnIdIsWarnedAndNeverRequested) {
   service.Route("GET", kBase, Reply::Json(200, R"({"wvmInstances":[null,{"href":"/x","serverName":"x"}]})"));
   EXPECT_EQ(Run(&Instances::List, ParseFor("instances", {"--json"})), nullptr);
-  EXPECT_EQ(ui.Out(), "Unable to fetch details for instance -\nUnable to fetch details for instance -\n[]");
+  EXPECT_EQ(ui.Out(), "[]");
+  EXPECT_EQ(ui.Err(), "Unable to fetch details for instance -\nUnable to fetch details for instance -\n");
   EXPECT_EQ(Wire().size(), 2u);
 }
 

@@ -108,7 +108,7 @@ TEST_F(NetworksTest, ListShowsTheReadableNetworksAndWarnsAboutTheOthers) {
   ExpectTenantReadBeforeEachRequest();
 }
 
-TEST_F(NetworksTest, ListJSONWritesTheKeptNetworksAfterTheWarning) {
+TEST_F(NetworksTest, ListJSONWritesTheKeptNetworksAndTheWarningsOnTheErrorOutput) {
   RouteList();
   service.Route("GET", At("/n-3"), Reply::Json(500, "{}"));
   EXPECT_EQ(Run(&Networks::List, ParseFor("networks", {"--json"})), nullptr);
@@ -117,11 +117,10 @@ TEST_F(NetworksTest, ListJSONWritesTheKeptNetworksAfterTheWarning) {
     indented += c;
     if (c == '\n') indented += "    ";
   }
-  EXPECT_EQ(ui.Out(),
+  EXPECT_EQ(ui.Out(), "[\n    " + indented + "\n]");
+  EXPECT_EQ(ui.Err(),
             "Unable to fetch details for network n-2\n"
-            "Unable to fetch details for network n-3\n"
-            "[\n    " +
-                indented + "\n]");
+            "Unable to fetch details for network n-3\n");
 }
 
 TEST_F(NetworksTest, AnEmptyListGivesTheHeaderRowOrAnEmptyArray) {
@@ -138,7 +137,8 @@ TEST_F(NetworksTest, AnEmptyListGivesTheHeaderRowOrAnEmptyArray) {
 TEST_F(NetworksTest, AListEntryWithoutAnIdIsWarnedAboutAndNeverRequested) {
   service.Route("GET", kBase, Reply::Json(200, R"({"networks":[null,{"href":"/x","name":"x"}]})"));
   EXPECT_EQ(Run(&Networks::List, ParseFor("networks", {"--json"})), nullptr);
-  EXPECT_EQ(ui.Out(), "Unable to fetch details for network -\nUnable to fetch details for network -\n[]");
+  EXPECT_EQ(ui.Out(), "[]");
+  EXPECT_EQ(ui.Err(), "Unable to fetch details for network -\nUnable to fetch details for network -\n");
   EXPECT_EQ(Wire().size(), 2u);
 }
 

@@ -92,8 +92,8 @@ TEST_F(VolumesTest, ListWarnsAboutAVolumeItCannotReadAndShowsTheOthers) {
 TEST_F(VolumesTest, ListJSONAndEmptyList) {
   RouteList(kBase);
   EXPECT_EQ(Run(&Volumes::List, ParseFor("volumes", {"--json"})), nullptr);
-  EXPECT_TRUE(ui.Out().starts_with("Unable to fetch details for volume v-3\n[\n    {\n        \"creationDate\""))
-      << ui.Out();
+  EXPECT_TRUE(ui.Out().starts_with("[\n    {\n        \"creationDate\"")) << ui.Out();
+  EXPECT_EQ(ui.Err(), "Unable to fetch details for volume v-3\n");
   EXPECT_TRUE(ui.Out().ends_with("        \"volumeID\": \"v-2\"\n    }\n]")) << ui.Out();
 
   service.Route("GET", kBase, Reply::Json(200, R"({"volumes":[]})"));
@@ -121,7 +121,8 @@ TEST_F(VolumesTest, AFailedListReadWritesTheFailureBlock) {
 TEST_F(VolumesTest, ListEntriesWithoutAnIdAreWarnedAndNeverRequested) {
   service.Route("GET", kBase, Reply::Json(200, R"({"volumes":[null,{"href":"/x","name":"x"}]})"));
   EXPECT_EQ(Run(&Volumes::List, ParseFor("volumes", {"--json"})), nullptr);
-  EXPECT_EQ(ui.Out(), "Unable to fetch details for volume -\nUnable to fetch details for volume -\n[]");
+  EXPECT_EQ(ui.Out(), "[]");
+  EXPECT_EQ(ui.Err(), "Unable to fetch details for volume -\nUnable to fetch details for volume -\n");
   EXPECT_EQ(Wire().size(), 2u);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Text that came from elsewhere (a service's names, descriptions and ids), as
-// it is written to standard output.
+// it is written to standard output or standard error.
 
 #include <string>
 #include <string_view>
@@ -11,5 +11,9 @@ namespace wi::sdk::ostrix::terminal {
 // (platform::text::utf8::VisibleControls), so that it cannot rewrite the
 // user's screen; otherwise (a pipe, a file) the text byte for byte.
 std::string ShownText(std::string_view text);
+
+// As ShownText, for text written to standard error: made visible when
+// standard error is a terminal.
+std::string ShownErrorText(std::string_view text);
 
 }  // namespace wi::sdk::ostrix::terminal

@@ -24,6 +24,8 @@ void terminalUI::Error(std::string_view text) { (void)ErrOut->Write(std::string(
 
 void terminalUI::Warn(std::string_view text) { Say(WarningColor(text)); }
 
+void terminalUI::WarnOnErrorOutput(std::string_view text) { Error(WarningColor(text)); }
+
 void terminalUI::Ok() { Say(SuccessColor(i18n::SDKTranslate("OK"))); }
 
 void terminalUI::Failed(std::string_view text) {

@@ -23,6 +23,7 @@ class terminalUI final : public UI {
   PromptAnswer<int> SelectOne(std::vector<std::string> choices, std::string_view text) override;
   std::unique_ptr<terminal::Table> Table(std::vector<std::string> headers) override;
   void Warn(std::string_view text) override;
+  void WarnOnErrorOutput(std::string_view text) override;
   platform::io::Writer& Writer() override { return *Out; }
 
   // The text and a line feed on the error output.

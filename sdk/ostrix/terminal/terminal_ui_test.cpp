@@ -48,6 +48,17 @@ TEST(Warn, WritesTheTextInTheWarningColourToTheOutput) {
   EXPECT_EQ(s.err.Text(), "");
 }
 
+TEST(WarnOnErrorOutput, WritesTheTextInTheWarningColourToTheErrorOutputOnly) {
+  for (bool colours : {true, false}) {
+    ScopedColors scoped(colours);
+    ScriptedUI s("");
+    s.ui.WarnOnErrorOutput("Unable to fetch details for volume 50%s {{.VolumeID}}");
+    EXPECT_EQ(s.err.Text(), colours ? "\x1b[35;1mUnable to fetch details for volume 50%s {{.VolumeID}}\x1b[0m\n"
+                                    : "Unable to fetch details for volume 50%s {{.VolumeID}}\n");
+    EXPECT_EQ(s.out.Text(), "");
+  }
+}
+
 TEST(Ok, WritesOkInGreen) {
   ScopedColors on(true);
   ScriptedUI s("");

@@ -59,6 +59,9 @@ class UI {
   virtual std::unique_ptr<terminal::Table> Table(std::vector<std::string> headers) = 0;
   // The text in the warning colour and a line feed on the output.
   virtual void Warn(std::string_view text) = 0;
+  // The text in the warning colour and a line feed on the error output, for a
+  // warning that must stay out of the output (the output holds only JSON).
+  virtual void WarnOnErrorOutput(std::string_view text) = 0;
   // The output writer.
   virtual platform::io::Writer& Writer() = 0;
 };
