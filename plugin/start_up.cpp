@@ -7,6 +7,7 @@
 #include "platform/openapi/strfmt/format_registry.h"
 #include "platform/os/exit.h"
 #include "platform/os/signals.h"
+#include "platform/os/standard_descriptors.h"
 #include "plugin/i18n/i18n.h"
 #include "plugin/metadata/command_table.h"
 #include "sdk/i18n/i18n.h"
@@ -30,6 +31,8 @@ std::string HostLocale() {
 // Only what every command needs; the table labels are translated by the
 // commands that print a table, at their first use.
 void InitProcess() {
+  // Before anything is opened: no file of the program takes a standard stream's number.
+  platform::os::KeepStandardDescriptorsTaken();
   // Failed writes (a closed pipe, a file-size limit) come back as errors.
   platform::os::IgnoreWriteSignals();
   sdk::i18n::InitSDKI18n();

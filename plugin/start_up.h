@@ -5,7 +5,8 @@
 
 namespace wi::plugin {
 
-// The SDK's messages (English), terminal writers and colour decision, the data
+// The standard descriptors (a closed one is opened on /dev/null), the SDK's
+// messages (English), terminal writers and colour decision, the data
 // model's tables, then the plug-in's locale (from the host configuration,
 // whose load errors are ignored here) and its command table; the table labels
 // are translated at their first use.

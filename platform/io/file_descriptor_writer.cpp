@@ -1,21 +1,15 @@
 #include "platform/io/file_descriptor_writer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <string>
+
+#include "platform/os/write_fully.h"
 
 namespace wi::platform::io {
 
 error FileDescriptorWriter::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errors::New(std::string("write: ") + std::strerror(errno));
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (const int failure = os::WriteFully(fd_, bytes)) {
+    return errors::New(std::string("write: ") + std::strerror(failure));
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// A Writer over an open file descriptor that it does not own.
+// A Writer over an open file descriptor that it does not own. Every byte is
+// written (os::WriteFully), also into a stream that would block; a failed
+// write is an error with the system's reason.
 
 #include "platform/io/writer.h"
 

@@ -1,6 +1,5 @@
 #include "platform/openapi/runtime.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/http/dump.h"
@@ -10,6 +9,7 @@
 #include "platform/openapi/request_builder.h"
 #include "platform/openapi/scheme_choice.h"
 #include "platform/os/once.h"
+#include "platform/os/write_fully.h"
 #include "platform/term/terminal.h"
 #include "platform/text/ascii/ascii.h"
 #include "platform/text/mask/sanitize.h"
@@ -95,8 +95,7 @@ void WriteDebug(const std::string& dump) {
   std::string text = text::mask::Sanitize(dump);
   if (to_terminal) text = text::utf8::VisibleControlsKeepingCRLF(text);
   text.push_back('\n');
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fflush(stderr);
+  (void)os::WriteFully(2, text);
 }
 
 }  // namespace

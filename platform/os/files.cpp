@@ -17,27 +17,12 @@
 #include "platform/os/interrupts_held.h"
 #include "platform/os/path.h"
 #include "platform/os/signals.h"
+#include "platform/os/write_fully.h"
 
 namespace wi::platform::os {
 namespace {
 
 constexpr const char* kNotARegularFile = "Not a regular file";
-
-// Writes every byte, resuming after partial writes and interrupts.
-int WriteAll(int fd, std::string_view bytes) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return 0;
-}
 
 std::string BaseName(std::string_view path) {
   std::size_t last = path.rfind(kPathSeparator);
@@ -87,7 +72,7 @@ Result<std::string> WriteTemp(const std::string& target, std::string_view bytes,
       (void)!::fchown(temp->fd, keep->st_uid, keep->st_gid);
     }
   }
-  if (code == 0) code = WriteAll(temp->fd, bytes);
+  if (code == 0) code = WriteFully(temp->fd, bytes);
   if (code == 0 && ::fsync(temp->fd) != 0) {
     code = errno;
     op = "sync";
@@ -246,7 +231,7 @@ error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mo
   // File systems without hard links: create the name exclusively and fill it.
   int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) return NewPathError("open", target, errno);
-  int write_code = WriteAll(fd, bytes);
+  int write_code = WriteFully(fd, bytes);
   if (write_code == 0 && ::fsync(fd) != 0) write_code = errno;
   if (::close(fd) != 0 && write_code == 0) write_code = errno;
   if (write_code != 0) {

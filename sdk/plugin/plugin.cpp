@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <string_view>
 
 #include "platform/os/command_line.h"
 #include "platform/os/exit.h"
+#include "platform/os/write_fully.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
 #include "sdk/ostrix/configuration/core_config/repository.h"
@@ -18,15 +18,8 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view message) { platform::os::PrintAndExit(message, 2); }
 
-// Writes the bytes to standard output in one write; a failed write is ignored.
-void WriteStdout(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+// Writes the bytes to standard output; a failed write is ignored.
+void WriteStdout(std::string_view bytes) { (void)platform::os::WriteFully(STDOUT_FILENO, bytes); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/os/append_file.h"
 #include "platform/os/files.h"
 #include "platform/os/named_standard_streams.h"
+#include "platform/os/write_fully.h"
 #include "sdk/i18n/i18n.h"
 #include "sdk/ostrix/terminal/standard_streams.h"
 #include "sdk/ostrix/trace/logger_impl.h"
@@ -25,14 +26,10 @@ class AppendFile final : public ClosableWriter {
   ~AppendFile() override { (void)Close(); }
 
   error Write(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      if (fd_ < 0) return platform::errors::New("write: file already closed");
-      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return platform::os::NewPathError("write", "trace file", errno);
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (bytes.empty()) return nullptr;
+    if (fd_ < 0) return platform::errors::New("write: file already closed");
+    if (const int failure = platform::os::WriteFully(fd_, bytes)) {
+      return platform::os::NewPathError("write", "trace file", failure);
     }
     return nullptr;
   }
