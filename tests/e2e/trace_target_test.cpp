@@ -1,25 +1,27 @@
 // Where a trace goes when RUZIRUZIDARE_TRACE names a pipe, a FIFO or the file
-// behind standard output or standard error, end to end. The instance read's
-// reply is about 70 KB, so the trace passes the 64 KiB a pipe holds: a program
-// that holds a read end of its own trace, or that waits for a reader that is
-// not there, hangs at that point, which the runs' time limit turns into a
-// failure. A reader that goes away ends the trace, never the command, and the
-// command ends as it does without a trace.
+// behind standard output or standard error, end to end. A FIFO is made to hold
+// one page (the least the system allows) and the instance read's reply is
+// about 70 KB, so the trace passes what the FIFO holds many times over: a
+// program that holds a read end of its own trace, or that waits for a reader
+// that is not there, hangs at that point, which the runs' time limit turns
+// into a failure, and one that does not wait for a slow reader loses bytes. A
+// reader that goes away ends the trace, never the command, and the command
+// ends as it does without a trace.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <optional>
-#include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/plugin_harness.h"
+#include "tests/e2e/trace_times.h"
 
 namespace wi::tests::e2e {
 namespace {
@@ -34,34 +36,27 @@ std::string LargeInstanceReply() {
   return R"({"wvmInstanceID":"vm-1","serverName":"web","status":"ACTIVE","note":")" + std::string(70000, 'n') + R"("})";
 }
 
-// The trace with its clock readings (the dumps' times and elapsed
-// milliseconds) replaced, so that two runs' traces compare.
-std::string WithoutTimes(const std::string& text) {
-  static const std::regex time(R"(\[\d{4}-\d\d-\d\dT[^\]]*\])");
-  static const std::regex elapsed(R"(Elapsed: \d+ms)");
-  return std::regex_replace(std::regex_replace(text, time, "[time]"), elapsed, "Elapsed: -ms");
-}
-
 // A thread reading a FIFO, opened for reading before the program starts, as
-// a reader in a shell pipeline is.
+// a reader in a shell pipeline is. The FIFO is made as small as the system
+// allows while it is open.
 class FifoReader {
  public:
   struct Options {
     // The reader goes away after this many bytes.
     std::optional<std::size_t> limit;
-    // The reader starts reading only once this much is waiting in the FIFO
-    // (or the program has ended), so that a writer that does not wait for
-    // a slow reader loses bytes.
-    std::size_t wait_for = 0;
+    // The reader takes a little at a time, with a pause after each read, so
+    // that a writer that does not wait for room loses bytes.
+    bool slow = false;
   };
 
   FifoReader(const std::string& path, Options options)
       : options_(options), fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-    if (fd_ >= 0) thread_ = std::thread([this] { Read(); });
+    if (fd_ >= 0) capacity_ = ::fcntl(fd_, F_SETPIPE_SZ, support::kSmallPipeCapacity);
+    if (capacity_ > 0) thread_ = std::thread([this] { Read(); });
   }
   ~FifoReader() { (void)Finish(); }
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ >= 0 && capacity_ > 0; }
 
   // Called once the program has ended: reads what it left, then gives
   // everything read.
@@ -75,23 +70,16 @@ class FifoReader {
 
  private:
   void Read() {
-    bool waited = options_.wait_for == 0;
     char buffer[16384];
     while (!options_.limit || bytes_.size() < *options_.limit) {
       pollfd ready{fd_, POLLIN, 0};
       (void)::poll(&ready, 1, 100);
-      if (!waited) {
-        int waiting = 0;
-        if (!ended_ && ::ioctl(fd_, FIONREAD, &waiting) == 0 && static_cast<std::size_t>(waiting) < options_.wait_for) {
-          ::usleep(10000);
-          continue;
-        }
-        waited = true;
-      }
       std::size_t wanted = sizeof buffer;
       if (options_.limit) wanted = std::min(wanted, *options_.limit - bytes_.size());
+      if (options_.slow) wanted = std::min<std::size_t>(wanted, 512);
       const bool ended = ended_;
       const ssize_t n = ::read(fd_, buffer, wanted);
+      if (options_.slow) ::usleep(1000);
       if (n > 0) {
         bytes_.append(buffer, static_cast<std::size_t>(n));
       } else if (ended) {
@@ -109,6 +97,7 @@ class FifoReader {
 
   const Options options_;
   const int fd_;
+  int capacity_ = -1;
   // Set by the reading thread, read after it has ended.
   bool closed_ = false;
   std::string bytes_;
@@ -134,6 +123,18 @@ class TraceTargetTest : public testing::Test {
     if (!target.empty()) spec.env.push_back("RUZIRUZIDARE_TRACE=" + target);
     spec.time_limit = std::chrono::seconds(60);
     return spec;
+  }
+
+  // Runs the spec into result; the method and target of each request of that run.
+  std::vector<std::string> RunRecorded(const RunSpec& spec, RunResult& result) {
+    const std::size_t before = harness_.Service().Requests().size();
+    result = support::RunProgram(spec);
+    const std::vector<support::RecordedRequest> requests = harness_.Service().Requests();
+    std::vector<std::string> wire;
+    for (std::size_t i = before; i < requests.size(); ++i) {
+      wire.push_back(requests[i].method + " " + requests[i].target);
+    }
+    return wire;
   }
 
   // A path in the test's folder.
@@ -192,16 +193,24 @@ TEST_F(TraceTargetTest, AReaderThatQuitsEndsTheTraceNotTheCommand) {
       spec->stderr_to_stdout = c.joined;
     }
     std::optional<FifoReader> reader;
-    if (c.quitting == Quitting::kFifoReader) reader.emplace(fifo, FifoReader::Options{.limit = 100, .wait_for = 0});
-    const RunResult r = support::RunProgram(traced);
+    if (c.quitting == Quitting::kFifoReader) reader.emplace(fifo, FifoReader::Options{.limit = 100});
+    RunResult r;
+    const std::vector<std::string> wire = RunRecorded(traced, r);
     const std::string trace = reader ? reader->Finish() : "";
-    const RunResult without = support::RunProgram(untraced);
+    RunResult without;
+    const std::vector<std::string> wire_without = RunRecorded(untraced, without);
 
     EXPECT_FALSE(r.timed_out) << "the trace stalled the command";
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(without.exit_code, 0) << without.err;
-    EXPECT_EQ(r.err, without.err);
+    // The command went on after the trace stopped: it made every request a
+    // run without a trace makes.
+    EXPECT_EQ(wire, (std::vector<std::string>{kTenantRead, "GET " + kInstancePath}));
+    EXPECT_EQ(wire, wire_without);
+    if (!c.joined) {
+      EXPECT_EQ(r.err, without.err);  // after 2>&1 standard error's text is in out
+    }
     switch (c.quitting) {
       case Quitting::kFifoReader:
         EXPECT_EQ(r.out, plain_.out);
@@ -214,8 +223,8 @@ TEST_F(TraceTargetTest, AReaderThatQuitsEndsTheTraceNotTheCommand) {
         EXPECT_EQ(r.out.size(), 100u);
         break;
       case Quitting::kStdoutReaderBeforeTheStart:
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(without.out, "");
+        // Nothing reaches a reader; the status and the requests above are
+        // what shows.
         break;
     }
   }
@@ -248,7 +257,7 @@ TEST_F(TraceTargetTest, AFifoThatIsReadGetsTheWholeTrace) {
   ExpectWholeTrace(file_trace);
 
   const std::string fifo = Fifo("read.fifo");
-  FifoReader reader(fifo, {.limit = std::nullopt, .wait_for = 32768});
+  FifoReader reader(fifo, {.limit = std::nullopt, .slow = true});
   ASSERT_TRUE(reader.IsOpen());
   const RunResult r = support::RunProgram(Spec(fifo));
   const std::string trace = WithoutTimes(reader.Finish());

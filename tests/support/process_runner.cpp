@@ -66,6 +66,8 @@ struct ChildSetUp {
   int error_output;
   std::optional<unsigned long long> file_size_limit;
   std::optional<unsigned long long> memory_limit;
+  bool close_output;
+  bool close_error;
   const std::string& folder;
   const std::string& program;
   char* const* argv;
@@ -79,6 +81,8 @@ struct ChildSetUp {
   int input = setup.input;
   if (input < 0) input = open("/dev/null", O_RDONLY);
   if (input < 0 || dup2(input, 0) < 0 || dup2(setup.output, 1) < 0 || dup2(setup.error_output, 2) < 0) _exit(127);
+  if (setup.close_output) close(1);
+  if (setup.close_error) close(2);
   const auto limit = [](int resource, const std::optional<unsigned long long>& bytes) {
     if (!bytes) return true;
     const rlimit value{static_cast<rlim_t>(*bytes), static_cast<rlim_t>(*bytes)};
@@ -148,6 +152,18 @@ bool OpenTerminal(Pipe& pipe) {
   return true;
 }
 
+// A pipe of small capacity whose writing end does not block, for a child
+// that gets that end as a stream.
+bool MakeSmallAndNonBlocking(const Pipe& pipe) {
+  const int flags = fcntl(pipe.write, F_GETFL);
+  return fcntl(pipe.write, F_SETPIPE_SZ, kSmallPipeCapacity) >= 0 && flags >= 0 &&
+         fcntl(pipe.write, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// How a slow reader reads: this many bytes at most, then a pause.
+constexpr std::size_t kSlowReadSize = 512;
+constexpr useconds_t kSlowReadPause = 1000;
+
 }  // namespace
 
 bool AddressSpaceLimitsHold() {
@@ -185,6 +201,11 @@ RunResult RunProgram(const RunSpec& spec) {
     result.start_error = "cannot make pipes";
     return result;
   }
+  if ((spec.stdout_nonblocking && !MakeSmallAndNonBlocking(out)) ||
+      (spec.stderr_nonblocking && !MakeSmallAndNonBlocking(err))) {
+    result.start_error = "cannot make a non-blocking pipe";
+    return result;
+  }
   // Everything the child needs is prepared before fork: after it, only calls
   // that are safe in a child of a threaded process are made.
   std::vector<std::string> argv_texts = {spec.program.string()};
@@ -200,8 +221,17 @@ RunResult RunProgram(const RunSpec& spec) {
   if (spec.stdout_closed) out.CloseRead();
   const int output = spec.stdout_fd >= 0 ? spec.stdout_fd : out.write;
   const int error_output = spec.stderr_to_stdout ? output : err.write;
-  const ChildSetUp setup{in.read, output,  error_output, spec.file_size_limit, spec.memory_limit,
-                         folder,  program, argv.data(),  envp.data()};
+  const ChildSetUp setup{in.read,
+                         output,
+                         error_output,
+                         spec.file_size_limit,
+                         spec.memory_limit,
+                         spec.stdout_descriptor_closed,
+                         spec.stderr_descriptor_closed,
+                         folder,
+                         program,
+                         argv.data(),
+                         envp.data()};
   pid_t pid = -1;
   for (int attempt = 1; pid < 0; ++attempt) {
     const Start start = StartChild(setup, spec.start_stall_limit, spec.stall_first_start && attempt == 1);
@@ -253,7 +283,10 @@ RunResult RunProgram(const RunSpec& spec) {
       // A reader that stops after some bytes takes no more than those.
       std::size_t wanted = sizeof buffer;
       if (is_out && spec.stdout_read_limit) wanted = std::min(wanted, *spec.stdout_read_limit - result.out_size);
+      const bool slow = is_out ? spec.stdout_nonblocking : spec.stderr_nonblocking;
+      if (slow) wanted = std::min(wanted, kSlowReadSize);
       const ssize_t n = read(source.read, buffer, wanted);
+      if (slow) usleep(kSlowReadPause);
       if (n > 0) {
         const std::size_t got = static_cast<std::size_t>(n);
         if (sink.size() < spec.output_kept) sink.append(buffer, std::min(got, spec.output_kept - sink.size()));

@@ -12,6 +12,10 @@
 
 namespace wi::tests::support {
 
+// The capacity asked for the pipes of RunSpec's non-blocking streams; the
+// system rounds it up to its page size.
+inline constexpr int kSmallPipeCapacity = 4096;
+
 struct RunSpec {
   std::filesystem::path program;
   // The arguments after the program name.
@@ -46,6 +50,17 @@ struct RunSpec {
   // Standard error is the stream standard output is, as with `2>&1`; err
   // stays empty.
   bool stderr_to_stdout = false;
+  // Standard output (error) is a pipe of the smallest capacity the system
+  // allows (kSmallPipeCapacity, one page) whose writing end is non-blocking, as
+  // an event loop leaves the pipe it reads: the flag is on the open file
+  // description the child shares. The pipe is read slowly, a little at a
+  // time, so that the child's writes find it full (EAGAIN).
+  bool stdout_nonblocking = false;
+  bool stderr_nonblocking = false;
+  // Descriptor 1 (2) is closed when the program starts, as with `>&-`
+  // (`2>&-`); out (err) stays empty.
+  bool stdout_descriptor_closed = false;
+  bool stderr_descriptor_closed = false;
   // Standard output is a terminal (a pseudo-terminal in raw mode, so the
   // bytes arrive unchanged); out holds what it showed.
   bool stdout_terminal = false;

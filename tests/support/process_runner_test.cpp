@@ -82,6 +82,64 @@ TEST(RunProgram, StandardOutputIntoAGivenFileAndStandardErrorJoined) {
   }
 }
 
+// The stream's writing end is non-blocking in the child (its flags as the
+// system shows them), and it fills: a writer that does not wait for room
+// fails before all of its bytes are taken.
+TEST(RunProgram, NonBlockingStreamsOfSmallCapacityReadSlowly) {
+  for (const bool on_stdout : {true, false}) {
+    SCOPED_TRACE(on_stdout ? "standard output" : "standard error");
+    const std::string fd = on_stdout ? "1" : "2";
+    RunSpec spec;
+    spec.program = "/bin/sh";
+    spec.args = {"-c", "sed -n 's/^flags:[[:space:]]*//p' /proc/$$/fdinfo/" + fd + " >&" + fd};
+    spec.stdout_nonblocking = on_stdout;
+    spec.stderr_nonblocking = !on_stdout;
+    const RunResult flags = RunProgram(spec);
+    ASSERT_EQ(flags.exit_code, 0) << flags.err;
+    const std::string shown = on_stdout ? flags.out : flags.err;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(std::stoul(shown, nullptr, 8) & O_NONBLOCK, 0u) << shown;
+
+    spec.args = {"-c", "head -c 1000000 /dev/zero >&" + fd};
+    spec.output_kept = 0;
+    const RunResult lossy = RunProgram(spec);
+    EXPECT_NE(lossy.exit_code, 0);
+    if (on_stdout) {
+      EXPECT_LT(lossy.out_size, 1000000u);
+    }
+  }
+}
+
+// A closed descriptor as `>&-` and `2>&-` leave it: the shell sees it closed
+// and reports on the other stream.
+TEST(RunProgram, StandardOutputOrErrorClosed) {
+  const struct {
+    bool stdout_closed;
+    bool stderr_closed;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {false, false, "1 open, 2 open\n", ""},
+      {true, false, "", "1 closed, 2 open\n"},
+      {false, true, "1 open, 2 closed\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out + c.err);
+    RunSpec spec;
+    spec.program = "/bin/sh";
+    // No command substitution: its pipe would take a closed descriptor's number.
+    spec.args = {"-c",
+                 "one=closed; two=closed; [ -e /proc/$$/fd/1 ] && one=open; [ -e /proc/$$/fd/2 ] && two=open; "
+                 "if [ $one = open ]; then echo \"1 $one, 2 $two\"; else echo \"1 $one, 2 $two\" >&2; fi"};
+    spec.stdout_descriptor_closed = c.stdout_closed;
+    spec.stderr_descriptor_closed = c.stderr_closed;
+    const RunResult result = RunProgram(spec);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
 TEST(RunProgram, TimeLimitKillsTheProcess) {
   RunSpec spec;
   spec.program = "/bin/sleep";

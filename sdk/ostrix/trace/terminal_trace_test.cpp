@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +35,8 @@ class StderrOnPseudoTerminal {
   StderrOnPseudoTerminal() {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    const int slave = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    name_ = ::ptsname(master_);
+    const int slave = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
     if (slave < 0) return;
     termios raw{};
     ::tcgetattr(slave, &raw);
@@ -49,6 +51,16 @@ class StderrOnPseudoTerminal {
     if (master_ >= 0) ::close(master_);
   }
   bool Ready() const { return saved_ >= 0; }
+  // How many of the process's descriptors are open on the terminal: 1 (standard
+  // error) unless something opened it again.
+  int OpenDescriptors() const {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code failed;
+      if (std::filesystem::read_symlink(entry.path(), failed) == name_) ++count;
+    }
+    return count;
+  }
   // What the terminal received so far.
   std::string Shown() {
     Restore();
@@ -72,6 +84,7 @@ class StderrOnPseudoTerminal {
   }
   int master_ = -1;
   int saved_ = -1;
+  std::string name_;
 };
 
 class TerminalTraceTest : public ::testing::Test {
@@ -100,7 +113,8 @@ class TerminalTraceTest : public ::testing::Test {
 };
 
 // The trace on standard error, and the trace into a file that is the
-// terminal behind standard error (written through that stream).
+// terminal behind standard error: written through that stream, so the
+// terminal is not opened a second time.
 TEST_F(TerminalTraceTest, OnATerminalControlsAreShownEscaped) {
   for (const char* setting : {"true", "/dev/stderr"}) {
     SCOPED_TRACE(setting);
@@ -108,6 +122,7 @@ TEST_F(TerminalTraceTest, OnATerminalControlsAreShownEscaped) {
     ASSERT_TRUE(terminal.Ready());
     SetGlobalPrinter(NewLogger(setting));
     Exchange();
+    EXPECT_EQ(terminal.OpenDescriptors(), 1) << "the terminal was opened again for the trace";
     SetGlobalPrinter(nullptr);
     const std::string shown = terminal.Shown();
     EXPECT_NE(shown.find("\r\nX-Evil: a\\x1b]0;PWNED\\x07\r\n"), std::string::npos) << shown;
