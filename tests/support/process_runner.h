@@ -54,7 +54,9 @@ struct RunSpec {
   // allows (kSmallPipeCapacity, one page) whose writing end is non-blocking, as
   // an event loop leaves the pipe it reads: the flag is on the open file
   // description the child shares. The pipe is read slowly, a little at a
-  // time, so that the child's writes find it full (EAGAIN).
+  // time, so that the child's writes find it full (EAGAIN). The stream must
+  // be the runner's own pipe: not with stdout_fd, a terminal or
+  // stderr_to_stdout (the run then fails to start).
   bool stdout_nonblocking = false;
   bool stderr_nonblocking = false;
   // Descriptor 1 (2) is closed when the program starts, as with `>&-`
