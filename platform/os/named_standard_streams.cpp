@@ -1,17 +1,18 @@
 #include "platform/os/named_standard_streams.h"
 
-#include <sys/stat.h>
+#include "platform/os/file_identity.h"
 
 namespace wi::platform::os {
 
 NamedStandardStreams StandardStreamsNamedBy(const std::string& path) {
-  struct stat named {};
-  if (::stat(path.c_str(), &named) != 0) return {};
-  const auto is_named = [&named](int fd) {
-    struct stat stream {};
-    return ::fstat(fd, &stream) == 0 && stream.st_dev == named.st_dev && stream.st_ino == named.st_ino;
-  };
-  return {is_named(1), is_named(2)};
+  // The streams first: on Windows a stream that is no disk file has no
+  // identity, and then the path need not be looked at at all.
+  const std::optional<FileIdentity> output = DescriptorFileIdentity(1);
+  const std::optional<FileIdentity> error = DescriptorFileIdentity(2);
+  if (!output && !error) return {};
+  const std::optional<FileIdentity> named = PathFileIdentity(path);
+  if (!named) return {};
+  return {output == named, error == named};
 }
 
 }  // namespace wi::platform::os

@@ -15,11 +15,11 @@ struct NamedStandardStreams {
 };
 
 // The standard streams whose file is the file at path, compared by identity
-// (device and inode; on Windows volume and file index), links followed, so
-// that /dev/stdout names standard output's file. Both after 2>&1; neither when
-// the path names no file or a stream is closed. Nothing is opened on POSIX;
-// Windows asks for the identity through a handle without access, and only
-// when a stream is a disk file.
+// (see PathFileIdentity), links followed, so that /dev/stdout names standard
+// output's file. Both after 2>&1; neither when the path names no file or a
+// stream is closed. Nothing is opened on POSIX; Windows asks for the identity
+// through a handle without access, only when a stream is a disk file, and
+// never opens the path of a pipe or a device.
 NamedStandardStreams StandardStreamsNamedBy(const std::string& path);
 
 }  // namespace wi::platform::os

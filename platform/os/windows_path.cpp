@@ -29,6 +29,30 @@ std::size_t UncLength(std::string_view path, std::size_t prefix_length) {
   return path.size();
 }
 
+// The element that starts at `at`, up to the next separator.
+std::string_view ElementAt(std::string_view path, std::size_t at) {
+  if (at >= path.size()) return {};
+  std::size_t end = at;
+  while (end < path.size() && !IsSeparator(path[end])) ++end;
+  return path.substr(at, end - at);
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Lower(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
+// Whether "server\share\..." starting at `at` is a file on a real share.
+bool OnDiskShare(std::string_view path, std::size_t at) {
+  const std::string_view server = ElementAt(path, at);
+  const std::string_view share = ElementAt(path, at + server.size() + 1);
+  return !server.empty() && !share.empty() && !EqualsIgnoringCase(share, "pipe") &&
+         !EqualsIgnoringCase(share, "mailslot");
+}
+
 std::string WithBackslashes(std::string_view path) {
   std::string out(path);
   for (char& c : out) {
@@ -94,6 +118,25 @@ std::string Dir(std::string_view path) {
       text::path::CleanPath(WithBackslashes(path.substr(volume_length, end - volume_length)), '\\');
   if (folder == "." && volume.size() > 2) return volume;
   return volume + folder;
+}
+
+bool NamesPipeOrDevice(std::string_view path) {
+  const bool device_namespace = HasPrefix(path, R"(\\.)") || HasPrefix(path, R"(\\?)") || HasPrefix(path, R"(\??)");
+  if (!device_namespace) {
+    // A drive's, a relative or a rooted path is a disk's; a UNC path is one
+    // unless its share is the pipes' or the mailslots'.
+    if (path.size() < 2 || !IsSeparator(path[0]) || !IsSeparator(path[1])) return false;
+    return !ElementAt(path, 2).empty() && !OnDiskShare(path, 2);
+  }
+  const std::string_view first = ElementAt(path, 4);
+  const std::size_t after = 4 + first.size();
+  // A separator must follow the drive or the volume: "\\.\C:" itself is the
+  // volume's device.
+  const bool followed = after < path.size() && IsSeparator(path[after]);
+  if (first.size() == 2 && first[1] == ':' && followed) return false;
+  if (first.size() > 7 && EqualsIgnoringCase(first.substr(0, 7), "volume{") && followed) return false;
+  if (EqualsIgnoringCase(first, "unc")) return !OnDiskShare(path, after + 1);
+  return true;
 }
 
 }  // namespace wi::platform::os::windows_path

@@ -29,4 +29,12 @@ std::string Join(std::initializer_list<std::string_view> parts);
 // The folder part: the volume and everything before the last separator, cleaned.
 std::string Dir(std::string_view path);
 
+// Whether the path reaches a pipe, a mailslot or a device rather than a file
+// on a disk: a path in the device namespaces ("\\.\", "\\?\", "\??\") other
+// than a drive's file ("\\?\C:\x"), a volume's ("\\?\Volume{...}\x") or a
+// share's ("\\?\UNC\server\share\x"), and a path on a share named "pipe" or
+// "mailslot" ("\\server\pipe\name"). A device's reserved name ("NUL", "COM1")
+// is told by the system, which turns it into "\\.\NUL" in a full path.
+bool NamesPipeOrDevice(std::string_view path);
+
 }  // namespace wi::platform::os::windows_path

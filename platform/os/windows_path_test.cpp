@@ -75,3 +75,49 @@ TEST(WindowsPathDir, Table) {
 
 }  // namespace
 }  // namespace wi::platform::os::windows_path
+
+namespace wi::platform::os::windows_path {
+namespace {
+
+TEST(WindowsPathPipeOrDevice, Table) {
+  struct Case {
+    std::string_view path;
+    bool pipe_or_device;
+  } cases[] = {
+      {R"(\\.\pipe\trace)", true},
+      {R"(\\?\pipe\trace)", true},
+      {"//./pipe/trace", true},
+      {R"(\\.\PIPE\trace)", true},
+      {R"(\??\pipe\trace)", true},
+      {R"(\\server\pipe\trace)", true},
+      {R"(\\localhost\PIPE\trace)", true},
+      {R"(\\server\mailslot\box)", true},
+      {R"(\\.\mailslot\box)", true},
+      {R"(\\?\UNC\server\pipe\trace)", true},
+      {R"(\\.\NUL)", true},
+      {R"(\\.\COM1)", true},
+      {R"(\\.\CONOUT$)", true},
+      {R"(\\.\C:)", true},
+      {R"(\\?\GLOBALROOT\Device\NamedPipe\trace)", true},
+      {R"(\\.\)", true},
+      {R"(\\server)", true},
+      {R"(C:\logs\trace.log)", false},
+      {"c:trace.log", false},
+      {"trace.log", false},
+      {R"(\logs\trace.log)", false},
+      {R"(\\server\share\trace.log)", false},
+      {R"(\\server\pipes\trace.log)", false},
+      {R"(\\?\C:\logs\trace.log)", false},
+      {R"(\\.\C:\logs\trace.log)", false},
+      {R"(\\?\C:\)", false},
+      {"//?/c:/logs/trace.log", false},
+      {R"(\??\C:\logs\trace.log)", false},
+      {R"(\\?\UNC\server\share\trace.log)", false},
+      {R"(\\?\Volume{0b1c2d3e-0000-0000-0000-100000000000}\trace.log)", false},
+      {R"(Z:\pipe\trace)", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NamesPipeOrDevice(c.path), c.pipe_or_device) << c.path;
+}
+
+}  // namespace
+}  // namespace wi::platform::os::windows_path

@@ -12,6 +12,7 @@
 #include "platform/os/named_standard_streams.h"
 #include "platform/os/write_fully.h"
 #include "sdk/i18n/i18n.h"
+#include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
 #include "sdk/ostrix/terminal/standard_streams.h"
 #include "sdk/ostrix/trace/logger_impl.h"
 
@@ -60,9 +61,23 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// The printer for a trace file that cannot be opened: standard error, after
+// the message that says so.
+std::shared_ptr<loggerImpl> CannotOpen(const std::string& file, const error& failure) {
+  auto printer = std::make_shared<loggerImpl>(StandardError());
+  printer->Print({i18n::SDKTranslate("An error occurred when creating log file '{{.Path}}':\n{{.Error}}\n\n",
+                                     {{"Path", file}, {"Error", failure->Error()}})});
+  return printer;
+}
+
 // The printer of NewFileLogger, both a Printer and a PrinterCloser.
 std::shared_ptr<loggerImpl> FileLogger(std::string_view path) {
   const std::string file(path);
+  // A trace appended to a configuration file would leave it unreadable: such
+  // a target is a trace file that cannot be opened, and the file is not touched.
+  if (configuration::config_helpers::IsConfigurationFile(file)) {
+    return CannotOpen(file, platform::os::NewPathError("open", file, EPERM, "Is a configuration file"));
+  }
   // The file behind a standard stream is written through that stream, so the
   // trace and the command's output share one offset and one order; after 2>&1
   // through standard error, where a trace goes by default. Nothing is opened
@@ -77,11 +92,7 @@ std::shared_ptr<loggerImpl> FileLogger(std::string_view path) {
     return std::make_shared<loggerImpl>(file, file);
   }
 
-  error failure = platform::os::NewPathError("open", file, errno);
-  auto printer = std::make_shared<loggerImpl>(StandardError());
-  printer->Print({i18n::SDKTranslate("An error occurred when creating log file '{{.Path}}':\n{{.Error}}\n\n",
-                                     {{"Path", file}, {"Error", failure->Error()}})});
-  return printer;
+  return CannotOpen(file, platform::os::NewPathError("open", file, errno));
 }
 
 }  // namespace

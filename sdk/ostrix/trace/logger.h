@@ -19,7 +19,8 @@ std::shared_ptr<Printer> NewLogger(std::string_view setting);
 // standard output was redirected to) is written through that stream instead.
 // When the file cannot be opened, a FIFO without a reader among them, the
 // printer writes to standard error instead, beginning with the translated
-// message that says so.
+// message that says so. A path that names one of the configuration files (the
+// host's or the Cloud Foundry one) is such a file, and is left untouched.
 std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path);
 
 }  // namespace wi::sdk::ostrix::trace

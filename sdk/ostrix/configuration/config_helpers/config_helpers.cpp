@@ -1,5 +1,6 @@
 #include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
 
+#include "platform/os/file_identity.h"
 #include "platform/os/home_dir.h"
 #include "platform/os/path.h"
 #include "sdk/common/file_helpers/file_helpers.h"
@@ -25,5 +26,33 @@ std::string PluginDir(std::string_view name) { return os::JoinPath({PluginRepoDi
 std::string CFHome() { return ConfigDir(); }
 std::string CFConfigDir() { return os::JoinPath({CFHome(), ".cf"}); }
 std::string CFConfigFilePath() { return os::JoinPath({CFConfigDir(), "config.json"}); }
+
+namespace {
+
+// The last element of the cleaned path.
+std::string LastElement(const std::string& path) {
+  const std::string cleaned = os::CleanPath(path);
+  const std::size_t separator = cleaned.rfind(os::kPathSeparator);
+  return separator == std::string::npos ? cleaned : cleaned.substr(separator + 1);
+}
+
+// Whether the path names the file; with neither there yet, whether it names
+// the file's place: the same folder, by identity, and the same name.
+bool NamesFileOrItsPlace(const std::string& path, const std::string& file) {
+  const std::optional<os::FileIdentity> named = os::PathFileIdentity(path);
+  const std::optional<os::FileIdentity> existing = os::PathFileIdentity(file);
+  if (named || existing) return named && named == existing;
+  const std::optional<os::FileIdentity> folder = os::PathFileIdentity(os::DirName(path));
+  return folder && folder == os::PathFileIdentity(os::DirName(file)) && LastElement(path) == LastElement(file);
+}
+
+}  // namespace
+
+bool IsConfigurationFile(const std::string& path) {
+  for (const std::string& file : {ConfigFilePath(), CFConfigFilePath()}) {
+    if (NamesFileOrItsPlace(path, file)) return true;
+  }
+  return false;
+}
 
 }  // namespace wi::sdk::ostrix::configuration::config_helpers
