@@ -24,11 +24,17 @@ enable_language(RC)
 target_sources(wendric-iaas PRIVATE "${CMAKE_BINARY_DIR}/wendric-iaas.rc")
 set_property(SOURCE "${CMAKE_BINARY_DIR}/wendric-iaas.rc" APPEND PROPERTY OBJECT_DEPENDS "${WI_MANIFEST_FILE}")
 
-# The console probe of the wine tests (tests/windows/windows_e2e.cpp): it runs
-# the program in its console and reports what the program left changed there.
+# The helpers of the wine tests (tests/windows/windows_e2e.cpp): the console
+# probe runs the program in its console and reports what the program left
+# changed there; the pipe reader reads a named pipe the program writes to.
 if(BUILD_TESTING)
   add_executable(wi_console_probe "${CMAKE_SOURCE_DIR}/tests/windows/console_probe_windows.cpp")
   target_link_libraries(wi_console_probe PRIVATE shell32)
+  add_executable(wi_pipe_reader "${CMAKE_SOURCE_DIR}/tests/windows/pipe_reader_windows.cpp")
+  target_link_libraries(wi_pipe_reader PRIVATE shell32)
+  foreach(helper wi_console_probe wi_pipe_reader)
+    target_include_directories(${helper} PRIVATE "${CMAKE_SOURCE_DIR}")
+  endforeach()
 endif()
 
 # Hardened as Windows expects (scripts/build-windows.sh checks the header):

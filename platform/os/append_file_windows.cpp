@@ -1,6 +1,9 @@
 // The path is UTF-8 and goes through the wide API. A new file made with an
 // owner-only mode (0600) gets the owner-only access list that the
-// configuration files get; an existing file keeps its access.
+// configuration files get; an existing file keeps its access. A pipe or a
+// device (\\.\pipe\name, \\?\pipe\name, \\server\pipe\name, NUL) is opened for
+// writing: on a pipe the appending access alone is the right to create an
+// instance of it, not to write into it.
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
@@ -8,6 +11,7 @@
 #include <cerrno>
 
 #include "platform/os/append_file.h"
+#include "platform/os/device_path_windows.h"
 #include "platform/os/errno_windows.h"
 #include "platform/os/owner_only_access_windows.h"
 #include "platform/os/wide_text_windows.h"
@@ -15,16 +19,21 @@
 namespace wi::platform::os {
 
 int OpenAppendFile(const std::string& path, mode_t mode) {
+  const std::wstring wide = Widen(path);
+  const bool pipe_or_device = ReachesPipeOrDevice(wide);
   OwnerOnlyAccess security(mode, false);
-  // Appending access alone, no reading: every write goes to the end, whoever
-  // else writes.
-  const HANDLE file = CreateFileW(Widen(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  security.Attributes(), OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // On a disk, appending access alone, no reading: every write goes to the
+  // end, whoever else writes. A pipe or a device is never created, and
+  // CreateFileW does not wait for a busy pipe's instance.
+  const HANDLE file = pipe_or_device ? CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                                     : CreateFileW(wide.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                   security.Attributes(), OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     errno = LastErrno();
     return -1;
   }
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_APPEND | _O_BINARY);
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), pipe_or_device ? _O_BINARY : _O_APPEND | _O_BINARY);
   if (fd < 0) {
     CloseHandle(file);
     errno = EMFILE;

@@ -1,7 +1,8 @@
 // The Windows sides of platform/os, run under Windows (wine64 here): UTF-8
 // paths and values through the wide API, both separators and device paths,
 // the replace and the exclusive create, the error kinds, the append file and
-// its access, the standard streams a path names, the local time's offset.
+// its access, the standard streams a path names, a named pipe as a trace
+// target, the local time's offset.
 
 #include <windows.h>
 #include <aclapi.h>
@@ -271,6 +272,85 @@ TEST(WindowsFiles, AppendFileFailureSetsErrno) {
   Folder folder;
   errno = 0;
   EXPECT_EQ(OpenAppendFile(folder / "no\\such\\trace.log", 0600), -1);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+// A disk file is opened for appending alone: even a write that asks for the
+// file's start goes to its end.
+TEST(WindowsFiles, AppendFileOnADiskWritesOnlyAtTheEnd) {
+  Folder folder;
+  const std::string path = folder / "trace.log";
+  const int first = OpenAppendFile(path, 0600);
+  const int second = OpenAppendFile(path, 0600);
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  ASSERT_EQ(_write(first, "one\n", 4), 4);
+  ASSERT_EQ(_write(second, "two\n", 4), 4);
+  OVERLAPPED at_start{};
+  DWORD written = 0;
+  EXPECT_TRUE(WriteFile(reinterpret_cast<HANDLE>(_get_osfhandle(first)), "six\n", 4, &written, &at_start));
+  _close(first);
+  _close(second);
+  EXPECT_EQ(ReadWide(path), "one\ntwo\nsix\n");
+}
+
+// A named pipe with a single instance, in both forms of its path: looking for
+// a standard stream's file (standard output on a disk file, so the look goes
+// that far) leaves the instance free, and the append file writes into it.
+TEST(WindowsFiles, AppendFileWritesIntoANamedPipeThatIsNeverOpenedBeforehand) {
+  Folder folder;
+  const std::string out = folder / "out.txt";
+  int round = 0;
+  for (const std::string prefix : {"\\\\.\\pipe\\", "\\\\?\\pipe\\"}) {
+    SCOPED_TRACE(prefix);
+    const std::string name = "wi-test-append-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++round);
+    const HANDLE server = CreateNamedPipeW(Widen("\\\\.\\pipe\\" + name).c_str(), PIPE_ACCESS_INBOUND,
+                                           PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const int out_fd = _wopen(Widen(out).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    ASSERT_GE(out_fd, 0);
+    const int saved_output = _dup(1);
+    NamedStandardStreams named{true, true};
+    if (_dup2(out_fd, 1) == 0) named = StandardStreamsNamedBy(prefix + name);
+    _dup2(saved_output, 1);
+    _close(saved_output);
+    _close(out_fd);
+    EXPECT_TRUE(!named.output && !named.error);
+
+    const int fd = OpenAppendFile(prefix + name, 0600);
+    EXPECT_GE(fd, 0) << "errno " << errno;
+    const std::string line = "REQUEST: one line of a trace\n";
+    char received[256] = {};
+    DWORD read = 0;
+    if (fd >= 0) {
+      EXPECT_EQ(_write(fd, line.data(), static_cast<unsigned>(line.size())), static_cast<int>(line.size()));
+      // Connected already: ConnectNamedPipe does not wait.
+      if (ConnectNamedPipe(server, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) {
+        ::ReadFile(server, received, sizeof received, &read, nullptr);
+      }
+      _close(fd);
+    }
+    CloseHandle(server);
+    EXPECT_EQ(std::string(received, read), line);
+  }
+}
+
+// A pipe whose only instance is taken is a trace file that cannot be opened,
+// at once: the open does not wait for the instance.
+TEST(WindowsFiles, AppendFileOnABusyPipeFailsAtOnce) {
+  const std::string pipe = "\\\\.\\pipe\\wi-test-busy-" + std::to_string(GetCurrentProcessId());
+  const HANDLE server =
+      CreateNamedPipeW(Widen(pipe).c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  const int first = OpenAppendFile(pipe, 0600);
+  EXPECT_GE(first, 0);
+  errno = 0;
+  EXPECT_EQ(OpenAppendFile(pipe, 0600), -1);
+  EXPECT_EQ(errno, EBUSY);
+  if (first >= 0) _close(first);
+  CloseHandle(server);
+  errno = 0;
+  EXPECT_EQ(OpenAppendFile(pipe, 0600), -1) << "a pipe is never created";
   EXPECT_EQ(errno, ENOENT);
 }
 

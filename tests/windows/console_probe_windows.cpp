@@ -15,7 +15,11 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/windows/command_line_rest_windows.h"
+
 namespace {
+
+using wi::tests::windows::CommandLineFrom;
 
 std::string State(const char* label) {
   HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -35,21 +39,6 @@ std::string State(const char* label) {
 }
 
 BOOL WINAPI IgnoreInterrupt(DWORD) { return TRUE; }
-
-// The rest of the command line from the argument index on, as it was written.
-std::wstring CommandLineFrom(const wchar_t* line, int index) {
-  std::wstring rest = line;
-  for (int i = 0; i < index; ++i) {
-    std::size_t at = rest.find_first_not_of(L" \t");
-    bool quoted = false;
-    for (; at < rest.size(); ++at) {
-      if (rest[at] == L'"') quoted = !quoted;
-      if (!quoted && (rest[at] == L' ' || rest[at] == L'\t')) break;
-    }
-    rest = at < rest.size() ? rest.substr(at + 1) : L"";
-  }
-  return rest;
-}
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/e2e/plugin_harness.h"
+#include "tests/e2e/trace_times.h"
 
 namespace wi::tests::windows {
 namespace {
@@ -320,6 +321,52 @@ TEST_F(WindowsProgramTest, ConfigurationFolderWithForwardSlashesOrADevicePrefix)
                                 {{"RUZIRUZIDARE_CONFIG_HOME", windows}});
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_TRUE(fs::exists(folder / "config.json")) << windows;
+  }
+}
+
+// A trace into a named pipe that another program reads: the pipe has a single
+// instance and a buffer far smaller than the trace, and the program's standard
+// output is a disk file, so the program looks for a standard stream's file
+// before it opens the trace. The reader gets the whole trace, byte for byte
+// what a trace file gets, in both forms of the pipe's path; the command's
+// output and standard error are as without a pipe.
+TEST_F(WindowsProgramTest, TraceIntoANamedPipeThatIsReadArrivesWhole) {
+  const std::string instance_path = kBase + "/vm-1";
+  const std::string body =
+      R"({"wvmInstanceID":"vm-1","serverName":"web","status":"ACTIVE","note":")" + std::string(70000, 'n') + R"("})";
+  harness_.Service().Route("GET", instance_path, Reply::Json(200, body));
+  const fs::path file = harness_.Folder() / "trace.log";
+  const RunResult into_file = RunWindows({"instance", "vm-1"}, {{"RUZIRUZIDARE_TRACE", WindowsPath(file)}});
+  ASSERT_EQ(into_file.exit_code, 0) << into_file.err;
+  ASSERT_EQ(into_file.err, "");
+  const std::string file_trace = e2e::WithoutTimes(harness_.Folder().Read("trace.log").value_or(""));
+  ASSERT_NE(file_trace.find("REQUEST: [time]\nGET " + instance_path + " HTTP/1.1\r\n"), std::string::npos)
+      << file_trace.substr(0, 600);
+  ASSERT_NE(file_trace.find("\r\n\r\n" + body + "\n"), std::string::npos) << file_trace.size();
+
+  const fs::path reader = fs::path(program_).parent_path() / "wi_pipe_reader.exe";
+  int round = 0;
+  for (const std::string prefix : {R"(\\.\pipe\)", R"(\\?\pipe\)"}) {
+    SCOPED_TRACE(prefix);
+    const std::string name = "wi-trace-" + std::to_string(::getpid()) + "-" + std::to_string(++round);
+    const fs::path piped = harness_.Folder() / ("piped-" + std::to_string(round) + ".trace");
+    const fs::path output = harness_.Folder() / ("piped-" + std::to_string(round) + ".out");
+    support::RunSpec spec;
+    spec.program = wine_;
+    spec.args = {reader.string(), name, WindowsPath(piped), WindowsPath(output), WindowsPath(program_)};
+    spec.args.insert(spec.args.end(), {"instance", "vm-1"});
+    spec.env = WindowsEnvironment({{"RUZIRUZIDARE_TRACE", prefix + name}});
+    spec.time_limit = std::chrono::seconds(120);
+    const RunResult r = support::RunProgram(spec);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 0) << r.err.substr(0, 300);
+    EXPECT_EQ(r.err, "") << "no message, no trace on standard error";
+    std::ifstream out_file(output, std::ios::binary), trace_file(piped, std::ios::binary);
+    const std::string out{std::istreambuf_iterator<char>(out_file), {}};
+    const std::string trace = e2e::WithoutTimes({std::istreambuf_iterator<char>(trace_file), {}});
+    EXPECT_EQ(out, into_file.out);
+    EXPECT_EQ(trace.size(), file_trace.size());
+    EXPECT_TRUE(trace == file_trace) << trace.substr(0, 300);
   }
 }
 
