@@ -209,8 +209,9 @@ TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
   const rlimit before = core;
   core.rlim_cur = 0;
   ASSERT_EQ(setrlimit(RLIMIT_CORE, &core), 0);
+  // (Not the last real-time signals: user-mode emulation cannot deliver them.)
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM,
-                                  SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMIN + 3, SIGRTMAX}) {
+                                  SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMIN + 3}) {
     const RunResult r = SignalledFirstSave(FirstRun({"SendMetadata"}), signal_number);
     EXPECT_EQ(r.signal, signal_number) << strsignal(signal_number) << ": " << r.exit_code << " " << r.err;
     EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
