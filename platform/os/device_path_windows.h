@@ -1,8 +1,8 @@
 #pragma once
 // Whether a path reaches a pipe, a mailslot or a device, as the system will
 // read it: the path as given (a "\??\" path goes to the system unchanged) and
-// its full form, in which the system names a reserved device name ("NUL",
-// "C:\logs\COM1") as "\\.\NUL". Nothing is opened. Windows only.
+// its full form, in which the system writes a reserved device name ("NUL",
+// "COM1") as "\\.\NUL". Nothing is opened. Windows only.
 
 #include <string>
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/os/append_file.h"
+#include "platform/os/device_path_windows.h"
 #include "platform/os/env.h"
 #include "platform/os/files.h"
 #include "platform/os/local_time.h"
@@ -332,6 +333,18 @@ TEST(WindowsFiles, AppendFileWritesIntoANamedPipeThatIsNeverOpenedBeforehand) {
     }
     CloseHandle(server);
     EXPECT_EQ(std::string(received, read), line);
+  }
+}
+
+// The system's own device names reach devices wherever they stand; a file
+// of a disk, in any form, does not.
+TEST(WindowsFiles, ReservedDeviceNamesReachDevices) {
+  for (const wchar_t* device : {L"NUL", L"nul", L"CON", L"COM1", L"\\\\.\\pipe\\x", L"\\\\?\\pipe\\x"}) {
+    EXPECT_TRUE(ReachesPipeOrDevice(device)) << Narrow(device);
+  }
+  Folder folder;
+  for (const std::string& file : {folder / "trace.log", std::string("trace.log"), "\\\\?\\" + (folder / "trace.log")}) {
+    EXPECT_FALSE(ReachesPipeOrDevice(Widen(file))) << file;
   }
 }
 
