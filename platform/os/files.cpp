@@ -24,11 +24,6 @@ namespace {
 
 constexpr const char* kNotARegularFile = "Not a regular file";
 
-std::string BaseName(std::string_view path) {
-  std::size_t last = path.rfind(kPathSeparator);
-  return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
-}
-
 // A fresh, unguessable file beside path, opened for writing.
 struct TempFile {
   std::string path;

@@ -38,11 +38,6 @@ int WriteAll(HANDLE file, std::string_view bytes) {
   return 0;
 }
 
-std::string BaseName(std::string_view path) {
-  std::size_t last = path.find_last_of("\\/");
-  return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
-}
-
 DWORD Attributes(const std::string& path) { return GetFileAttributesW(Widen(path).c_str()); }
 
 bool IsFolder(DWORD attributes) {

@@ -5,6 +5,15 @@
 
 namespace wi::platform::os {
 
+std::string BaseName(std::string_view path) {
+#ifdef _WIN32
+  const std::size_t last = path.find_last_of("\\/");
+#else
+  const std::size_t last = path.rfind(kPathSeparator);
+#endif
+  return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
+}
+
 #ifdef _WIN32
 
 std::string CleanPath(std::string_view path) { return windows_path::Clean(path); }

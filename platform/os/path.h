@@ -27,4 +27,8 @@ std::string JoinPath(std::initializer_list<std::string_view> parts);
 // The folder part of a path: everything before the last separator, cleaned.
 std::string DirName(std::string_view path);
 
+// The last element of a path: what follows its last separator (on Windows
+// either separator), or the whole path when it has none.
+std::string BaseName(std::string_view path);
+
 }  // namespace wi::platform::os

@@ -29,13 +29,6 @@ std::string CFConfigFilePath() { return os::JoinPath({CFConfigDir(), "config.jso
 
 namespace {
 
-// The last element of the cleaned path.
-std::string LastElement(const std::string& path) {
-  const std::string cleaned = os::CleanPath(path);
-  const std::size_t separator = cleaned.rfind(os::kPathSeparator);
-  return separator == std::string::npos ? cleaned : cleaned.substr(separator + 1);
-}
-
 // Whether the path names the file; with neither there yet, whether it names
 // the file's place: the same folder, by identity, and the same name.
 bool NamesFileOrItsPlace(const std::string& path, const std::string& file) {
@@ -43,7 +36,8 @@ bool NamesFileOrItsPlace(const std::string& path, const std::string& file) {
   const std::optional<os::FileIdentity> existing = os::PathFileIdentity(file);
   if (named || existing) return named && named == existing;
   const std::optional<os::FileIdentity> folder = os::PathFileIdentity(os::DirName(path));
-  return folder && folder == os::PathFileIdentity(os::DirName(file)) && LastElement(path) == LastElement(file);
+  return folder && folder == os::PathFileIdentity(os::DirName(file)) &&
+         os::BaseName(os::CleanPath(path)) == os::BaseName(os::CleanPath(file));
 }
 
 }  // namespace
