@@ -1,5 +1,6 @@
 #include "platform/os/windows_path.h"
 
+#include "platform/text/ascii/ascii.h"
 #include "platform/text/path/clean_path.h"
 
 namespace wi::platform::os::windows_path {
@@ -7,15 +8,13 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Whether the path begins with the prefix, letters in any case and either
 // separator, the prefix ending at a separator or at the end of the path.
 bool HasPrefix(std::string_view path, std::string_view prefix) {
   if (path.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
     const bool both_separators = IsSeparator(prefix[i]) && IsSeparator(path[i]);
-    if (!both_separators && Lower(path[i]) != Lower(prefix[i])) return false;
+    if (!both_separators && text::ascii::ToLower(path[i]) != text::ascii::ToLower(prefix[i])) return false;
   }
   return path.size() == prefix.size() || IsSeparator(path[prefix.size()]);
 }
@@ -37,20 +36,12 @@ std::string_view ElementAt(std::string_view path, std::size_t at) {
   return path.substr(at, end - at);
 }
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (Lower(text[i]) != lower[i]) return false;
-  }
-  return true;
-}
-
 // Whether "server\share\..." starting at `at` is a file on a real share.
 bool OnDiskShare(std::string_view path, std::size_t at) {
   const std::string_view server = ElementAt(path, at);
   const std::string_view share = ElementAt(path, at + server.size() + 1);
-  return !server.empty() && !share.empty() && !EqualsIgnoringCase(share, "pipe") &&
-         !EqualsIgnoringCase(share, "mailslot");
+  return !server.empty() && !share.empty() && !text::ascii::EqualFold(share, "pipe") &&
+         !text::ascii::EqualFold(share, "mailslot");
 }
 
 std::string WithBackslashes(std::string_view path) {
@@ -134,8 +125,8 @@ bool NamesPipeOrDevice(std::string_view path) {
   // volume's device.
   const bool followed = after < path.size() && IsSeparator(path[after]);
   if (first.size() == 2 && first[1] == ':' && followed) return false;
-  if (first.size() > 7 && EqualsIgnoringCase(first.substr(0, 7), "volume{") && followed) return false;
-  if (EqualsIgnoringCase(first, "unc")) return !OnDiskShare(path, after + 1);
+  if (first.size() > 7 && text::ascii::EqualFold(first.substr(0, 7), "volume{") && followed) return false;
+  if (text::ascii::EqualFold(first, "unc")) return !OnDiskShare(path, after + 1);
   return true;
 }
 
