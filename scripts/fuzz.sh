@@ -9,7 +9,9 @@
 # host_config (default: every harness in tests/fuzz). The build folder is
 # build-fuzz (WI_FUZZ_BUILD_DIR chooses another). Findings are kept in
 # <build>/findings/<target>/default/{crashes,hangs}; the script ends with
-# status 1 when any target saved a crash or a hang. Replay one with
+# status 1 when any target saved a crash or a hang, or when afl-fuzz itself
+# failed for a target (its log is <build>/findings/<target>.log; the other
+# targets still run). Replay one with
 #   <build>/tests/fuzz/wi_fuzz_<target> FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +27,8 @@ Usage: bash scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]
 Builds the coverage-guided fuzzers (AFL++; installs afl++ and the build's
 packages when missing) into build-fuzz/ (WI_FUZZ_BUILD_DIR chooses another)
 and runs each target for SECONDS_PER_TARGET seconds (default 60). Ends with
-status 1 when a target saved a crash or a hang.
+status 1 when a target saved a crash or a hang, or when afl-fuzz itself failed
+for a target (its log is build-fuzz/findings/<target>.log).
 Targets (default: all): ${known_targets[*]}
 USAGE
 }

@@ -1,8 +1,9 @@
 #include "platform/cli/parsed_command_line.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/os/write_fully.h"
 
 namespace wi::platform::cli {
 namespace {
@@ -17,9 +18,9 @@ const char* KindName(FlagKind kind) {
 }
 
 [[noreturn]] void MisusedFlag(const std::string& command, std::string_view name, const std::string& problem) {
-  std::fprintf(stderr, "programming error: command '%s' reads flag '%.*s', %s\n", command.c_str(),
-               static_cast<int>(name.size()), name.data(), problem.c_str());
-  std::fflush(stderr);
+  const std::string message =
+      "programming error: command '" + command + "' reads flag '" + std::string(name) + "', " + problem + "\n";
+  (void)os::WriteFully(2, message);
   std::abort();
 }
 

@@ -11,7 +11,8 @@
 // longer; mutation K is the same input whatever the limit. --only=K runs the inputs up
 // to mutation K but calls the harness on mutation K alone (K counts from 1).
 // When the harness crashes or aborts, the input that did it is written to
-// "crash-<harness>-<K>" in WI_FUZZ_CRASH_DIR (default: the current folder).
+// "crash-<replay program>-<K>" (a corpus input: "crash-<replay program>-corpus-<I>")
+// in WI_FUZZ_CRASH_DIR (default: the current folder).
 
 #include <fcntl.h>
 #include <unistd.h>
