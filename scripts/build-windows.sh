@@ -6,8 +6,9 @@
 #
 # Installs the Debian packages it needs (idempotent). RE2, utf8proc and libcurl
 # have no mingw package: they are cross-built from Debian's source packages,
-# once, into a cache folder that later runs reuse (WI_WINDOWS_CACHE, by default
-# ~/.cache/wendric-iaas/windows). Fetching the sources leaves the machine's apt
+# once, into a cache folder that later runs reuse (WI_WINDOWS_CACHE, else
+# $XDG_CACHE_HOME/wendric-iaas/windows, else ~/.cache/wendric-iaas/windows,
+# else build-windows/cache). Fetching the sources leaves the machine's apt
 # set-up alone: a private sources list with a deb-src line for the configured
 # Debian mirror and suite.
 set -euo pipefail
@@ -23,7 +24,8 @@ Builds the Windows console programs with mingw-w64:
 and checks their headers, imports, hardening, manifest and version resource.
 Installs the Debian packages it needs when missing (mingw-w64, the mingw zlib)
 and cross-builds RE2, utf8proc and libcurl from Debian's source packages into a
-cache (WI_WINDOWS_CACHE, by default ~/.cache/wendric-iaas/windows).
+cache: WI_WINDOWS_CACHE, else \$XDG_CACHE_HOME/wendric-iaas/windows, else
+~/.cache/wendric-iaas/windows, else (with none of them set) build-windows/cache.
 WI_WINDOWS_ARCHES chooses the architectures (default: i686 x86_64).
 USAGE
 }
