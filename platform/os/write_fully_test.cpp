@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <thread>
 
 #include "platform/os/testing/slow_pipe.h"
+#include "platform/os/testing/slow_reading.h"
 
 namespace wi::platform::os {
 namespace {
@@ -63,6 +68,75 @@ TEST(WriteFully, AFailedWriteGivesItsReason) {
   EXPECT_EQ(WriteFully(-1, "x"), EBADF);
   EXPECT_EQ(WriteFully(-1, ""), 0) << "nothing to write: nothing written";
   ::signal(SIGPIPE, previous);
+}
+
+// The handler runs of the interrupting signal; lock-free, so the handler may
+// count them.
+std::atomic<int> interrupts_handled{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+void CountInterrupt(int) { interrupts_handled.fetch_add(1); }
+
+// A signal whose handler was installed without SA_RESTART ends a write that
+// waits for room with EINTR (a blocking pipe's write, or the wait for room in
+// a non-blocking one), or cuts it short: the write is made again and every
+// byte arrives. The pipe stays full, its reader held back, until signals have
+// landed on the writer waiting in it; the reader then reads slowly, so later
+// signals land in waits too.
+TEST(WriteFully, AWriteInterruptedByASignalStillDeliversEveryByte) {
+  struct sigaction counting {};
+  counting.sa_handler = CountInterrupt;
+  sigemptyset(&counting.sa_mask);
+  counting.sa_flags = 0;
+  struct sigaction previous {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &counting, &previous), 0);
+  const std::string text = Numbered(5000);
+  for (const bool nonblocking : {false, true}) {
+    SCOPED_TRACE(nonblocking ? "non-blocking pipe" : "blocking pipe");
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    const int capacity = testing::MakePipeSmall(fds[1]);
+    ASSERT_GT(capacity, 0);
+    ASSERT_GT(text.size(), 10u * static_cast<std::size_t>(capacity));
+    if (nonblocking) {
+      ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
+    }
+
+    std::atomic<bool> written{false};
+    const pthread_t writer = ::pthread_self();
+    std::thread interrupter([&] {
+      while (!written) {
+        ::pthread_kill(writer, SIGUSR1);
+        ::usleep(1000);
+      }
+    });
+    std::string read;
+    int interrupts_while_full = 0;
+    std::thread reader([&] {
+      int held = 0;
+      while (!written && (::ioctl(fds[0], FIONREAD, &held) != 0 || held < capacity)) ::usleep(1000);
+      const int full_at = interrupts_handled;
+      while (!written && interrupts_handled - full_at < 3) ::usleep(1000);
+      interrupts_while_full = interrupts_handled - full_at;
+      char buffer[testing::kSlowReadSize];
+      ssize_t n = 0;
+      while ((n = testing::SlowRead(fds[0], buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno != EINTR) break;
+        if (n > 0) read.append(buffer, static_cast<std::size_t>(n));
+      }
+    });
+    const int result = WriteFully(fds[1], text);
+    written = true;
+    interrupter.join();
+    ::close(fds[1]);
+    reader.join();
+    ::close(fds[0]);
+
+    EXPECT_EQ(result, 0) << std::strerror(result);
+    EXPECT_GE(interrupts_while_full, 3) << "the signals did not land while the pipe was full";
+    EXPECT_EQ(read.size(), text.size());
+    EXPECT_TRUE(read == text);
+  }
+  ASSERT_EQ(::sigaction(SIGUSR1, &previous, nullptr), 0);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// What --json writes: on a terminal the controls it would act on are escaped
-// (still JSON, the same text decoded), into a pipe every byte is the
-// service's; and standard output holds only the JSON, a list's warning for an
-// unreadable item going to standard error.
+// What --json writes: on a terminal the controls it would act on (DEL, the
+// C1 and the bidirectional controls) are escaped (still JSON, the same text
+// decoded), into a pipe every byte is the service's; and standard output
+// holds only the JSON, a list's warning for an unreadable item going to
+// standard error.
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/json/reader.h"
@@ -21,63 +21,98 @@ using support::RunResult;
 
 const std::string kInstance = "/wcloud/v1/cloud-instances/ci-1";
 
-// Where the text holds a DEL, a C1 control or a bidirectional control as it
-// is (its UTF-8 bytes), or npos.
-std::size_t FindRawControl(std::string_view text) {
-  static const std::string kBidi[] = {"\u061c", "\u200e", "\u200f", "\u202a", "\u202b", "\u202c",
-                                      "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069"};
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte == 0x7f) return at;
-    if (byte == 0xc2 && at + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[at + 1]);
-      if (next >= 0x80 && next <= 0x9f) return at;
-    }
-    for (const std::string& bidi : kBidi) {
-      if (text.substr(at).starts_with(bidi)) return at;
-    }
-  }
-  return std::string_view::npos;
-}
+// A text of the service with controls a terminal would act on: its key in
+// the JSON, its placeholder in the cases' JSON below, the text itself (what a
+// pipe gets) and its JSON escapes (what the service sends and a terminal is
+// shown).
+struct ServiceControlText {
+  std::string key;
+  std::string placeholder;
+  std::string raw;
+  std::string escaped;
+};
 
 // A volume name with DEL, NEL, the C1 CSI, a right-to-left override and an
-// isolate, as the service sends it and as a terminal is shown it in JSON.
-const std::string kName = "ev\x7fil\u0085x\u009b31my\u202edrow\u2066z";
-const std::string kEscapedName = R"(ev\u007fil\u0085x\u009b31my\u202edrow\u2066z)";
+// isolate; an instance name that a right-to-left override would show as
+// "evilexe.txt", and its status with every other bidirectional control.
+const ServiceControlText kControlTexts[] = {
+    {"name", "@NAME@", "ev\x7fil\u0085x\u009b31my\u202edrow\u2066z", R"(ev\u007fil\u0085x\u009b31my\u202edrow\u2066z)"},
+    {"serverName", "@SERVER_NAME@", "evil\u202etxt.exe", R"(evil\u202etxt.exe)"},
+    {"status", "@STATUS@", "\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069",
+     R"(\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069)"},
+};
 
+// The text with each placeholder replaced by its text, raw or escaped.
+std::string WithControlTexts(std::string text, bool escaped) {
+  for (const ServiceControlText& control : kControlTexts) {
+    for (std::size_t at = 0; (at = text.find(control.placeholder, at)) != std::string::npos;) {
+      const std::string& filler = escaped ? control.escaped : control.raw;
+      text.replace(at, control.placeholder.size(), filler);
+      at += filler.size();
+    }
+  }
+  return text;
+}
+
+// A JSON object as the single item of a list, indented as --json indents it.
+std::string AsOnlyItem(const std::string& object) {
+  std::string indented = "[\n    ";
+  for (char c : object) {
+    indented += c;
+    if (c == '\n') indented += "    ";
+  }
+  return indented + "\n]";
+}
+
+const std::string kVolumeJson =
+    "{\n"
+    "    \"creationDate\": null,\n"
+    "    \"lastUpdateDate\": null,\n"
+    "    \"name\": \"@NAME@\",\n"
+    "    \"size\": null,\n"
+    "    \"volumeID\": \"v-1\"\n"
+    "}";
+const std::string kInstanceJson =
+    "{\n"
+    "    \"addresses\": null,\n"
+    "    \"creationDate\": \"0001-01-01T00:00:00.000Z\",\n"
+    "    \"diskSize\": null,\n"
+    "    \"imageID\": null,\n"
+    "    \"memory\": null,\n"
+    "    \"networkIDs\": null,\n"
+    "    \"procType\": null,\n"
+    "    \"processors\": null,\n"
+    "    \"wvmInstanceID\": \"vm-1\",\n"
+    "    \"serverName\": \"@SERVER_NAME@\",\n"
+    "    \"status\": \"@STATUS@\",\n"
+    "    \"updatedDate\": \"0001-01-01T00:00:00.000Z\",\n"
+    "    \"volumeIDs\": null\n"
+    "}";
+
+// The object and list commands of volumes and instances, their service texts
+// holding DEL, C1 and every bidirectional control: a terminal is shown each
+// control as its JSON escape, a pipe gets the service's bytes, and both are
+// JSON that decodes to the service's text.
 TEST(JsonOnATerminalTest, HiddenControlsAreEscapedAndDecodeToTheServiceText) {
   PluginHarness harness;
   harness.RouteTenant();
+  const std::string instances = kInstance + "/wvm-instances";
   harness.Service().Route("GET", kInstance + "/volumes", Reply::Json(200, R"({"volumes":[{"volumeID":"v-1"}]})"));
+  harness.Service().Route("GET", kInstance + "/volumes/v-1",
+                          Reply::Json(200, WithControlTexts(R"({"volumeID":"v-1","name":"@NAME@"})", true)));
+  harness.Service().Route("GET", instances, Reply::Json(200, R"({"wvmInstances":[{"wvmInstanceID":"vm-1"}]})"));
   harness.Service().Route(
-      "GET", kInstance + "/volumes/v-1",
-      Reply::Json(200, R"({"volumeID":"v-1","name":"ev\u007fil\u0085x\u009b31my\u202edrow\u2066z"})"));
-  const std::string object =
-      "{\n"
-      "    \"creationDate\": null,\n"
-      "    \"lastUpdateDate\": null,\n"
-      "    \"name\": \"NAME\",\n"
-      "    \"size\": null,\n"
-      "    \"volumeID\": \"v-1\"\n"
-      "}";
-  const auto with_name = [](std::string text, const std::string& name) {
-    return text.replace(text.find("NAME"), 4, name);
-  };
-  const auto in_list = [](const std::string& text) {
-    std::string indented = "[\n    ";
-    for (char c : text) {
-      indented += c;
-      if (c == '\n') indented += "    ";
-    }
-    return indented + "\n]";
-  };
+      "GET", instances + "/vm-1",
+      Reply::Json(
+          200, WithControlTexts(R"({"wvmInstanceID":"vm-1","serverName":"@SERVER_NAME@","status":"@STATUS@"})", true)));
   const struct {
     std::vector<std::string> args;
-    std::string piped;
-    std::string shown;
+    std::string json;  // with the placeholders of kControlTexts
   } cases[] = {
-      {{"volume", "v-1", "--json"}, with_name(object, kName), with_name(object, kEscapedName)},
-      {{"volumes", "--json"}, in_list(with_name(object, kName)), in_list(with_name(object, kEscapedName))},
+      {{"volume", "v-1", "--json"}, kVolumeJson},
+      {{"volumes", "--json"}, AsOnlyItem(kVolumeJson)},
+      {{"instance", "vm-1", "--json"}, kInstanceJson},
+      {{"instances", "--json"}, AsOnlyItem(kInstanceJson)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0]);
@@ -89,17 +124,20 @@ TEST(JsonOnATerminalTest, HiddenControlsAreEscapedAndDecodeToTheServiceText) {
 
     EXPECT_EQ(shown.exit_code, 0) << shown.err;
     EXPECT_EQ(piped.exit_code, 0) << piped.err;
-    EXPECT_EQ(shown.out, c.shown);
-    EXPECT_EQ(FindRawControl(shown.out), std::string::npos) << shown.out;
-    EXPECT_EQ(piped.out, c.piped) << "a pipe gets the service's bytes";
+    EXPECT_EQ(shown.out, WithControlTexts(c.json, true));
+    EXPECT_EQ(piped.out, WithControlTexts(c.json, false)) << "a pipe gets the service's bytes";
 
     // Both are JSON, and both decode to the service's text.
     for (const RunResult* run : {&shown, &piped}) {
       const Result<platform::json::Value> decoded = platform::json::Parse(run->out);
       ASSERT_TRUE(decoded.has_value()) << run->out;
-      const platform::json::Value& volume = c.args[0] == "volumes" ? decoded->Items().at(0) : *decoded;
-      ASSERT_NE(volume.Find("name"), nullptr) << run->out;
-      EXPECT_EQ(volume.Find("name")->Text(), kName);
+      const bool list = c.args[0].ends_with("s");
+      const platform::json::Value& object = list ? decoded->Items().at(0) : *decoded;
+      for (const ServiceControlText& control : kControlTexts) {
+        if (c.json.find(control.placeholder) == std::string::npos) continue;
+        ASSERT_NE(object.Find(control.key), nullptr) << run->out;
+        EXPECT_EQ(object.Find(control.key)->Text(), control.raw) << control.key;
+      }
     }
   }
 }

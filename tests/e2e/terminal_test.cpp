@@ -1,7 +1,7 @@
 // What a terminal shows: the program's own colours as colours, the service's
-// control and bidirectional characters escaped (in tables, detail views, the
-// debug dumps and --json, there as JSON escapes), while a pipe gets every
-// byte as it is.
+// control and bidirectional characters escaped (in tables, detail views and
+// the debug dumps; --json's escapes are in json_output_test.cpp), while a
+// pipe gets every byte as it is.
 
 #include <gtest/gtest.h>
 
@@ -81,33 +81,6 @@ TEST_F(BidiNameTest, TableAndDetailViewShowTheControlsEscapedOnATerminalAndExact
       EXPECT_NE(piped.out.find("\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069"), std::string::npos)
           << piped.out;
     }
-  }
-}
-
-TEST_F(BidiNameTest, JsonEscapesTheControlsOnATerminalAndStaysExactInAPipe) {
-  const std::pair<std::string, std::string> controls[] = {
-      {"\u061c", R"(\u061c)"}, {"\u200e", R"(\u200e)"}, {"\u200f", R"(\u200f)"}, {"\u202a", R"(\u202a)"},
-      {"\u202b", R"(\u202b)"}, {"\u202c", R"(\u202c)"}, {"\u202d", R"(\u202d)"}, {"\u202e", R"(\u202e)"},
-      {"\u2066", R"(\u2066)"}, {"\u2067", R"(\u2067)"}, {"\u2068", R"(\u2068)"}, {"\u2069", R"(\u2069)"},
-  };
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"instances", "--json"}, std::vector<std::string>{"instance", "vm-1", "--json"}}) {
-    SCOPED_TRACE(args[0]);
-    const RunResult shown = Run(args, true);
-    const RunResult piped = Run(args, false);
-    EXPECT_EQ(shown.exit_code, 0) << shown.out;
-    EXPECT_EQ(piped.exit_code, 0) << piped.out;
-    EXPECT_NE(piped.out.find(R"("serverName": ")" + kReversed), std::string::npos) << piped.out;
-    EXPECT_NE(shown.out.find(R"("serverName": "evil\u202etxt.exe")"), std::string::npos) << shown.out;
-    // The terminal gets the piped bytes with each control as its JSON escape.
-    std::string escaped = piped.out;
-    for (const auto& [raw, escape] : controls) {
-      for (std::size_t at = 0; (at = escaped.find(raw, at)) != std::string::npos; at += escape.size()) {
-        escaped.replace(at, raw.size(), escape);
-      }
-    }
-    EXPECT_NE(escaped, piped.out);
-    EXPECT_EQ(shown.out, escaped);
   }
 }
 

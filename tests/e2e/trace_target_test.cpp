@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/testing/slow_reading.h"
 #include "tests/e2e/plugin_harness.h"
 #include "tests/e2e/trace_times.h"
 
@@ -51,7 +52,7 @@ class FifoReader {
 
   FifoReader(const std::string& path, Options options)
       : options_(options), fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-    if (fd_ >= 0) capacity_ = ::fcntl(fd_, F_SETPIPE_SZ, support::kSmallPipeCapacity);
+    if (fd_ >= 0) capacity_ = platform::os::testing::MakePipeSmall(fd_);
     if (capacity_ > 0) thread_ = std::thread([this] { Read(); });
   }
   ~FifoReader() { (void)Finish(); }
@@ -76,10 +77,9 @@ class FifoReader {
       (void)::poll(&ready, 1, 100);
       std::size_t wanted = sizeof buffer;
       if (options_.limit) wanted = std::min(wanted, *options_.limit - bytes_.size());
-      if (options_.slow) wanted = std::min<std::size_t>(wanted, 512);
       const bool ended = ended_;
-      const ssize_t n = ::read(fd_, buffer, wanted);
-      if (options_.slow) ::usleep(1000);
+      const ssize_t n =
+          options_.slow ? platform::os::testing::SlowRead(fd_, buffer, wanted) : ::read(fd_, buffer, wanted);
       if (n > 0) {
         bytes_.append(buffer, static_cast<std::size_t>(n));
       } else if (ended) {

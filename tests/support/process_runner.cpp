@@ -16,6 +16,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/os/testing/slow_reading.h"
+
 namespace wi::tests::support {
 namespace {
 
@@ -152,18 +154,6 @@ bool OpenTerminal(Pipe& pipe) {
   return true;
 }
 
-// A pipe of small capacity whose writing end does not block, for a child
-// that gets that end as a stream.
-bool MakeSmallAndNonBlocking(const Pipe& pipe) {
-  const int flags = fcntl(pipe.write, F_GETFL);
-  return fcntl(pipe.write, F_SETPIPE_SZ, kSmallPipeCapacity) >= 0 && flags >= 0 &&
-         fcntl(pipe.write, F_SETFL, flags | O_NONBLOCK) == 0;
-}
-
-// How a slow reader reads: this many bytes at most, then a pause.
-constexpr std::size_t kSlowReadSize = 512;
-constexpr useconds_t kSlowReadPause = 1000;
-
 }  // namespace
 
 bool AddressSpaceLimitsHold() {
@@ -201,8 +191,10 @@ RunResult RunProgram(const RunSpec& spec) {
     result.start_error = "cannot make pipes";
     return result;
   }
-  if ((spec.stdout_nonblocking && !MakeSmallAndNonBlocking(out)) ||
-      (spec.stderr_nonblocking && !MakeSmallAndNonBlocking(err))) {
+  // A pipe of small capacity whose writing end does not block, for a child
+  // that gets that end as a stream.
+  if ((spec.stdout_nonblocking && !platform::os::testing::MakeSmallAndNonBlocking(out.write)) ||
+      (spec.stderr_nonblocking && !platform::os::testing::MakeSmallAndNonBlocking(err.write))) {
     result.start_error = "cannot make a non-blocking pipe";
     return result;
   }
@@ -284,9 +276,8 @@ RunResult RunProgram(const RunSpec& spec) {
       std::size_t wanted = sizeof buffer;
       if (is_out && spec.stdout_read_limit) wanted = std::min(wanted, *spec.stdout_read_limit - result.out_size);
       const bool slow = is_out ? spec.stdout_nonblocking : spec.stderr_nonblocking;
-      if (slow) wanted = std::min(wanted, kSlowReadSize);
-      const ssize_t n = read(source.read, buffer, wanted);
-      if (slow) usleep(kSlowReadPause);
+      const ssize_t n =
+          slow ? platform::os::testing::SlowRead(source.read, buffer, wanted) : read(source.read, buffer, wanted);
       if (n > 0) {
         const std::size_t got = static_cast<std::size_t>(n);
         if (sink.size() < spec.output_kept) sink.append(buffer, std::min(got, spec.output_kept - sink.size()));

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/testing/slow_reading.h"
+
 namespace wi::tests::support {
 
 // The capacity asked for the pipes of RunSpec's non-blocking streams; the
 // system rounds it up to its page size.
-inline constexpr int kSmallPipeCapacity = 4096;
+inline constexpr int kSmallPipeCapacity = platform::os::testing::kSmallPipeCapacity;
 
 struct RunSpec {
   std::filesystem::path program;

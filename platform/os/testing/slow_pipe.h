@@ -1,7 +1,8 @@
 #pragma once
 // A pipe of one page whose writing end is non-blocking, as an event loop
 // leaves the pipe it reads, and whose reader is slow: a thread that takes a
-// little at a time with pauses, so that writes into it find it full. Linux.
+// little at a time with pauses (slow_reading.h), so that writes into it find
+// it full. Linux.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <string>
 #include <thread>
+
+#include "platform/os/testing/slow_reading.h"
 
 namespace wi::platform::os::testing {
 
@@ -19,15 +22,13 @@ class SlowPipe {
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     read_ = fds[0];
     write_ = fds[1];
-    ready_ =
-        ::fcntl(write_, F_SETPIPE_SZ, 4096) > 0 && ::fcntl(write_, F_SETFL, ::fcntl(write_, F_GETFL) | O_NONBLOCK) == 0;
+    ready_ = MakeSmallAndNonBlocking(write_);
     reader_ = std::thread([this] {
-      char buffer[512];
+      char buffer[kSlowReadSize];
       ssize_t n = 0;
-      while ((n = ::read(read_, buffer, sizeof buffer)) != 0) {
+      while ((n = SlowRead(read_, buffer, sizeof buffer)) != 0) {
         if (n < 0 && errno != EINTR) break;
         if (n > 0) read_bytes_.append(buffer, static_cast<std::size_t>(n));
-        ::usleep(1000);
       }
     });
   }
