@@ -38,10 +38,21 @@ sigset_t MakeEndingSignals() {
   return set;
 }
 
+sigset_t MakeHeldBackSignals() {
+  sigset_t set = EndingSignals();
+  for (const int signal_number : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGSYS}) sigdelset(&set, signal_number);
+  return set;
+}
+
 }  // namespace
 
 const sigset_t& EndingSignals() {
   static const sigset_t set = MakeEndingSignals();
+  return set;
+}
+
+const sigset_t& HeldBackSignals() {
+  static const sigset_t set = MakeHeldBackSignals();
   return set;
 }
 

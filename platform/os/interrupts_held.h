@@ -5,7 +5,8 @@
 // calling thread waits, and arrives when it ends. A temporary file is created
 // and registered for removal (and put in place and forgotten) under one, so
 // that no signal can end the process between the two steps with the file left
-// behind.
+// behind. Signals that a fault raises are not held (HeldBackSignals): they
+// reach the handler at once.
 
 #include <signal.h>
 

@@ -7,7 +7,7 @@ namespace wi::platform::os {
 
 InterruptsHeld::InterruptsHeld() {
   sigemptyset(&previous_);
-  ::pthread_sigmask(SIG_BLOCK, &EndingSignals(), &previous_);
+  ::pthread_sigmask(SIG_BLOCK, &HeldBackSignals(), &previous_);
 }
 
 InterruptsHeld::~InterruptsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }

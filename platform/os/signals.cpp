@@ -39,7 +39,8 @@ void RemoveAndEnd(int signal_number) {
 // Only signals left at their default action get the handler: one the process
 // ignores stays ignored, and one another part installed a handler for (a
 // sanitizer's, a debugger's) keeps it. While the handler runs, every other
-// ending signal waits, so none can end the process before the files are gone.
+// ending signal waits, so none can end the process before the files are gone;
+// those a fault raises do not, since blocked they would end it at once.
 void InstallEndingHandlers() {
   const sigset_t& ending = EndingSignals();
   for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
@@ -51,7 +52,7 @@ void InstallEndingHandlers() {
     }
     struct sigaction handler {};
     handler.sa_handler = &RemoveAndEnd;
-    handler.sa_mask = ending;
+    handler.sa_mask = HeldBackSignals();
     ::sigaction(signal_number, &handler, nullptr);
   }
 }

@@ -6,8 +6,26 @@
 #include <cerrno>
 
 namespace wi::platform::os {
+namespace {
 
-void KeepStandardDescriptorsTaken() {
+int OpenNullDevice(int flags) { return ::open("/dev/null", flags); }
+
+// A descriptor that no read or write reaches: the root folder as a bare path
+// (O_PATH) refuses both with EBADF; opened for reading, it refuses a read
+// with EISDIR and a write with EBADF.
+int OpenUnreachable() {
+#ifdef O_PATH
+  return ::open("/", O_PATH | O_DIRECTORY);
+#else
+  return ::open("/", O_RDONLY | O_DIRECTORY | O_NOCTTY);
+#endif
+}
+
+}  // namespace
+
+void KeepStandardDescriptorsTaken() { KeepStandardDescriptorsTaken(&OpenNullDevice); }
+
+void KeepStandardDescriptorsTaken(NullDeviceOpen open_null_device) {
   const struct {
     int fd;
     int flags;
@@ -15,7 +33,8 @@ void KeepStandardDescriptorsTaken() {
   for (const auto& stream : streams) {
     if (::fcntl(stream.fd, F_GETFD) >= 0 || errno != EBADF) continue;
     // The lowest free number: the lower ones are open by now.
-    const int fd = ::open("/dev/null", stream.flags | O_NOCTTY);
+    int fd = open_null_device(stream.flags | O_NOCTTY);
+    if (fd < 0) fd = OpenUnreachable();
     if (fd >= 0 && fd != stream.fd) ::close(fd);
   }
 }

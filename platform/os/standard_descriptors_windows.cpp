@@ -6,4 +6,6 @@ namespace wi::platform::os {
 
 void KeepStandardDescriptorsTaken() {}
 
+void KeepStandardDescriptorsTaken(NullDeviceOpen) {}
+
 }  // namespace wi::platform::os

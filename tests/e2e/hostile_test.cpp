@@ -191,7 +191,7 @@ TEST_F(SignalTest, ClosedStandardOutputKeepsTheMetadataStatus) {
 }
 
 // A first save whose run the signal ends, just as a finished temporary file is
-// to be put in place.
+// to be put in place: inside the steps that hold interrupts back.
 RunResult SignalledFirstSave(support::RunSpec spec, int signal_number) {
   spec.env.push_back("LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_at_link.so").string());
   spec.env.push_back("WI_TEST_SIGNAL_AT_LINK=" + std::to_string(signal_number));
@@ -199,24 +199,90 @@ RunResult SignalledFirstSave(support::RunSpec spec, int signal_number) {
   return support::RunProgram(spec);
 }
 
+// A first save whose run the signal ends after its temporary file was made
+// and before its first write: outside the steps that hold interrupts back, so
+// only the handler's clean-up can remove the file.
+RunResult SignalledBeforeTheFirstWrite(support::RunSpec spec, int signal_number) {
+  spec.env.push_back("LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_during_save.so").string());
+  spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+  spec.env.push_back("WI_TEST_SIGNAL_NUMBER=" + std::to_string(signal_number));
+  spec.env.push_back("WI_TEST_SIGNAL_MOMENT=1");
+  return support::RunProgram(spec);
+}
+
+// Sets the core file size limit to zero while it lives: the signals that dump
+// core leave no core file in the test's folders.
+class NoCoreFiles {
+ public:
+  NoCoreFiles() {
+    ok_ = getrlimit(RLIMIT_CORE, &before_) == 0;
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    ok_ = ok_ && setrlimit(RLIMIT_CORE, &none) == 0;
+  }
+  ~NoCoreFiles() {
+    if (ok_) setrlimit(RLIMIT_CORE, &before_);
+  }
+  NoCoreFiles(const NoCoreFiles&) = delete;
+  NoCoreFiles& operator=(const NoCoreFiles&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  rlimit before_{};
+  bool ok_ = false;
+};
+
 // Every kind of signal whose default action ends the process: interrupts, the
 // ones that dump core (Ctrl-\, a CPU-time limit, abort), the user's and the
-// timers' signals and the real-time ones.
+// timers' signals and the real-time ones; each while interrupts are held back
+// and while they are not.
 TEST_F(SignalTest, InterruptedFirstSaveRemovesItsTemporaryFile) {
-  // The signals that dump core leave no core file in the test's folders.
-  rlimit core{};
-  ASSERT_EQ(getrlimit(RLIMIT_CORE, &core), 0);
-  const rlimit before = core;
-  core.rlim_cur = 0;
-  ASSERT_EQ(setrlimit(RLIMIT_CORE, &core), 0);
+  const NoCoreFiles no_core_files;
+  ASSERT_TRUE(no_core_files.Ok());
+  const struct {
+    const char* when;
+    RunResult (*run)(support::RunSpec, int);
+  } moments[] = {
+      {"at the link", &SignalledFirstSave},
+      {"before the first write", &SignalledBeforeTheFirstWrite},
+  };
   // (Not the last real-time signals: user-mode emulation cannot deliver them.)
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGABRT, SIGUSR1, SIGUSR2, SIGALRM,
                                   SIGVTALRM, SIGPROF, SIGRTMIN, SIGRTMIN + 3}) {
-    const RunResult r = SignalledFirstSave(FirstRun({"SendMetadata"}), signal_number);
-    EXPECT_EQ(r.signal, signal_number) << strsignal(signal_number) << ": " << r.exit_code << " " << r.err;
-    EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << strsignal(signal_number);
+    for (const auto& moment : moments) {
+      const std::string what = std::string(strsignal(signal_number)) + " " + moment.when;
+      const RunResult r = moment.run(FirstRun({"SendMetadata"}), signal_number);
+      EXPECT_EQ(r.signal, signal_number) << what << ": " << r.exit_code << " " << r.err;
+      EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{}) << what;
+    }
   }
-  setrlimit(RLIMIT_CORE, &before);
+}
+
+// A real fault (a write through a null pointer) while the save holds
+// interrupts back, just as it links its temporary file into place: its signal
+// is not held back, so the handler removes the file and the run ends by
+// SIGSEGV. (Held back, the kernel would end the run at once and leave the
+// file.) Under AddressSanitizer, whose own SIGSEGV handler the program leaves
+// in place, the sanitizer reports the fault (held back, it could not); with
+// that handler off, the program's own does as above.
+TEST_F(SignalTest, FaultWhileInterruptsAreHeldBackEndsTheRunWithoutATemporaryFile) {
+  const NoCoreFiles no_core_files;
+  ASSERT_TRUE(no_core_files.Ok());
+  const auto faulting_save = [&](const std::string& sanitizer_options) {
+    support::RunSpec spec = FirstRun({"SendMetadata"});
+    spec.env.push_back("LD_PRELOAD=" + support::BuiltExecutable("libwi_test_signal_at_link.so").string());
+    spec.env.push_back("WI_TEST_FAULT_AT_LINK=1");
+    spec.env.push_back("ASAN_OPTIONS=verify_asan_link_order=0" + sanitizer_options);
+    return support::RunProgram(spec);
+  };
+  const RunResult r = faulting_save(":handle_segv=0");
+  EXPECT_EQ(r.signal, SIGSEGV) << r.exit_code << " " << r.err;
+  EXPECT_EQ(Leftovers(harness_.Folder() / "config"), std::vector<std::string>{});
+#ifdef __SANITIZE_ADDRESS__
+  const RunResult reported = faulting_save("");
+  EXPECT_NE(reported.err.find("AddressSanitizer: SEGV on unknown address"), std::string::npos)
+      << reported.signal << " " << reported.exit_code << " " << reported.err;
+#endif
 }
 
 // A signal the process was started ignoring stays ignored: the save goes on
@@ -302,14 +368,16 @@ TEST_F(SignalTest, InterruptsAtManyMomentsOfAFirstSaveLeaveNoTemporaryFile) {
   }
   EXPECT_GT(moments, 4);
   // Random times after the temporary file appeared, from a microsecond to a
-  // few milliseconds (log-uniform), so that some land inside the calls.
+  // few milliseconds (log-uniform), so that some land inside the calls; the
+  // timer's own SIGALRM among the signals.
   // (A quarter as many under user-mode emulation, where each run is slow.)
+  constexpr int kTimedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGALRM};
   std::mt19937 random(std::random_device{}());
   std::uniform_real_distribution<double> exponent(0.0, 3.7);
   const int random_runs = support::UnderUserModeEmulation() ? 60 : 240;
   for (int i = 0; i < random_runs; ++i) {
     const long delay_us = std::lround(std::pow(10.0, exponent(random)));
-    run(kSignals[i % 3], "WI_TEST_SIGNAL_DELAY_US=" + std::to_string(delay_us));
+    run(kTimedSignals[i % 4], "WI_TEST_SIGNAL_DELAY_US=" + std::to_string(delay_us));
   }
   EXPECT_GE(runs, random_runs + 10);
   EXPECT_GT(interrupted, moments) << runs << " runs";

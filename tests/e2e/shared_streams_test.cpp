@@ -3,7 +3,8 @@
 // pipe it reads; the flag is on the open file description both hold) gets
 // every byte, however slowly it is read: a write that would block waits for
 // room. A standard descriptor closed at start (`>&-`, `2>&-`) is taken by no
-// file of the program: the trace file holds the trace alone.
+// file of the program: the trace file holds the trace alone, also where
+// /dev/null is missing.
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,57 @@ TEST_F(SharedStreamTest, AClosedStandardStreamIsTakenByNoFileOfTheProgram) {
     }
     std::filesystem::remove(path(reference_file));
     std::filesystem::remove(path(trace_file));
+  }
+}
+
+// The same in a bare container or chroot, whose /dev is empty (a mount
+// namespace of the run's own with a tmpfs on /dev): the number is held all the
+// same, so what the closed stream would have shown never reaches the trace
+// file, which holds what a run with both streams open writes into it.
+TEST_F(SharedStreamTest, AClosedStandardStreamIsTakenByNoFileOfTheProgramWithoutDevNull) {
+  if (const std::string reason = support::EmptyDevUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
+  harness_.Service().Route("GET", kVolumesPath + "/v-bad",
+                           Reply::Json(404, R"({"description":"no such volume","error":"not found"})"));
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    bool stdout_closed;
+    // What the closed stream shows in a run with it open.
+    const char* on_the_closed_stream;
+  } cases[] = {
+      {"volumes >&-", {"volumes"}, true, "Listing volumes under account "},
+      {"volume v-bad 2>&-", {"volume", "v-bad"}, false, "Failed to show volume."},
+      {"volume v-bad >&-", {"volume", "v-bad"}, true, "FAILED\n"},
+  };
+  const auto path = [&](const std::string& name) { return (harness_.Folder() / name).string(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult reference = support::RunProgram(Spec(c.args, {"RUZIRUZIDARE_TRACE=" + path("reference.log")}));
+    const std::string expected = WithoutTimes(harness_.Folder().Read("reference.log").value_or(""));
+    ASSERT_NE(expected.find("REQUEST: [time]\nGET "), std::string::npos) << expected.substr(0, 300);
+    ASSERT_NE((c.stdout_closed ? reference.out : reference.err).find(c.on_the_closed_stream), std::string::npos)
+        << reference.out << reference.err;
+
+    RunSpec spec = Spec(c.args, {"RUZIRUZIDARE_TRACE=" + path("trace.log")});
+    spec.empty_dev = true;
+    spec.stdout_descriptor_closed = c.stdout_closed;
+    spec.stderr_descriptor_closed = !c.stdout_closed;
+    const RunResult r = support::RunProgram(spec);
+    EXPECT_EQ(r.start_error, "");
+    EXPECT_NE(r.exit_code, 127) << "the run did not start: " << r.err;
+    const std::string trace = WithoutTimes(harness_.Folder().Read("trace.log").value_or(""));
+    EXPECT_EQ(trace.find(c.on_the_closed_stream), std::string::npos) << trace.substr(0, 300);
+    ExpectSameOutput(trace, expected);
+    // (A failed write to a closed standard output may change the status; a
+    // closed standard error changes nothing.)
+    if (c.stdout_closed) {
+      EXPECT_EQ(r.err, reference.err);
+    } else {
+      EXPECT_EQ(r.out, reference.out);
+      EXPECT_EQ(r.exit_code, reference.exit_code);
+    }
+    std::filesystem::remove(path("reference.log"));
+    std::filesystem::remove(path("trace.log"));
   }
 }
 

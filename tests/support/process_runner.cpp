@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -60,6 +62,21 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// Moves the calling process into a mount namespace of its own and mounts an
+// empty tmpfs on its /dev: 0, or the errno of the step that failed, which
+// *step names. Only system calls, so a child of a threaded process may make it.
+int EnterNamespaceWithEmptyDev(const char** step) {
+  *step = "unshare(CLONE_NEWNS)";
+  if (unshare(CLONE_NEWNS) != 0) return errno;
+  // Private before anything is mounted: mounts shared with the test's own
+  // namespace would carry the new one over into it.
+  *step = "making every mount private";
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return errno;
+  *step = "mounting a tmpfs on /dev";
+  if (mount("tmpfs", "/dev", "tmpfs", MS_NOSUID | MS_NOEXEC, "mode=755") != 0) return errno;
+  return 0;
+}
+
 // What the child does between fork and exec, prepared before fork: after it,
 // only calls that are safe in a child of a threaded process are made.
 struct ChildSetUp {
@@ -70,6 +87,7 @@ struct ChildSetUp {
   std::optional<unsigned long long> memory_limit;
   bool close_output;
   bool close_error;
+  bool empty_dev;
   const std::string& folder;
   const std::string& program;
   char* const* argv;
@@ -91,6 +109,8 @@ struct ChildSetUp {
     return setrlimit(resource, &value) == 0;
   };
   if (!limit(RLIMIT_FSIZE, setup.file_size_limit) || !limit(RLIMIT_AS, setup.memory_limit)) _exit(127);
+  const char* step = nullptr;
+  if (setup.empty_dev && EnterNamespaceWithEmptyDev(&step) != 0) _exit(127);
   if (!setup.folder.empty() && chdir(setup.folder.c_str()) != 0) _exit(127);
   const char reached = 'x';
   if (write(started, &reached, 1) != 1) _exit(127);
@@ -174,6 +194,32 @@ bool AddressSpaceLimitsHold() {
   return hold;
 }
 
+std::string EmptyDevUnavailable() {
+  if (geteuid() != 0) return "a private /dev needs root, and the tests do not run as root";
+  // Tried in a child, which reports the failed step's errno as its status.
+  Pipe step_name;
+  if (!step_name.Open()) return "cannot make pipes";
+  const pid_t pid = fork();
+  if (pid < 0) return std::string("fork: ") + std::strerror(errno);
+  if (pid == 0) {
+    const char* step = "";
+    const int code = EnterNamespaceWithEmptyDev(&step);
+    if (code != 0) (void)!write(step_name.write, step, std::strlen(step));
+    // Empty, as a tmpfs mounted just now is.
+    const bool empty = code == 0 && access("/dev/null", F_OK) != 0;
+    _exit(code != 0 ? std::min(code, 254) : empty ? 0 : 255);
+  }
+  step_name.CloseWrite();
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return "the probe for a private /dev did not end normally";
+  char text[128] = {};
+  const ssize_t n = read(step_name.read, text, sizeof text - 1);
+  const int code = WEXITSTATUS(status);
+  if (code == 0) return {};
+  if (code == 255) return "a tmpfs mounted on /dev in a private mount namespace did not hide /dev/null";
+  return std::string(text, static_cast<std::size_t>(std::max<ssize_t>(n, 0))) + ": " + std::strerror(code);
+}
+
 RunResult RunProgram(const RunSpec& spec) {
   RunResult result;
   // Writing to the input of a child that has ended must not end the caller.
@@ -220,6 +266,7 @@ RunResult RunProgram(const RunSpec& spec) {
                          spec.memory_limit,
                          spec.stdout_descriptor_closed,
                          spec.stderr_descriptor_closed,
+                         spec.empty_dev,
                          folder,
                          program,
                          argv.data(),

@@ -65,6 +65,11 @@ struct RunSpec {
   // (`2>&-`); out (err) stays empty.
   bool stdout_descriptor_closed = false;
   bool stderr_descriptor_closed = false;
+  // The program runs in a mount namespace of its own whose /dev is an empty
+  // tmpfs, as in a bare container or chroot; the rest of the file system, the
+  // network and the standard streams are the test's. Needs what
+  // EmptyDevUnavailable checks; without it the run ends with status 127.
+  bool empty_dev = false;
   // Standard output is a terminal (a pseudo-terminal in raw mode, so the
   // bytes arrive unchanged); out holds what it showed.
   bool stdout_terminal = false;
@@ -113,6 +118,10 @@ bool AddressSpaceLimitsHold();
 // every run is many times slower, tests whose sizes only need their ratio
 // take smaller ones.
 inline bool UnderUserModeEmulation() { return !AddressSpaceLimitsHold(); }
+
+// Why a run with RunSpec::empty_dev cannot be made here (not root, no mount
+// namespaces), or an empty text when it can.
+std::string EmptyDevUnavailable();
 
 // The built plug-in executable: $WI_BINARY_DIR/wendric-iaas (the tests' environment
 // sets WI_BINARY_DIR), or an empty path when the variable is not set.

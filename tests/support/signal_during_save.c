@@ -81,7 +81,9 @@ static void SaveBegins(const char* path, int fd) {
   if (saving || fd < 0 || path == NULL || strstr(path, ".tmp-") == NULL) return;
   saving = 1;
   if (delay_us >= 0) {
-    signal(SIGALRM, OnAlarm);
+    /* When the test's signal is SIGALRM the timer's own signal is it, left to
+     * the program; a handler that raised it again would run for ever. */
+    if (signal_number != SIGALRM) signal(SIGALRM, OnAlarm);
     const long us = delay_us > 0 ? delay_us : 1; /* a zero timer would not start */
     struct itimerval timer;
     memset(&timer, 0, sizeof timer);
@@ -102,13 +104,14 @@ static int OpenVia(int (*next)(const char*, int, ...), const char* path, int fla
   return fd;
 }
 
-#define MODE_ARGUMENT(flags, mode)     \
-  mode_t mode = 0;                     \
-  if (flags & (O_CREAT | O_TMPFILE)) { \
-    va_list args;                      \
-    va_start(args, flags);             \
-    mode = va_arg(args, mode_t);       \
-    va_end(args);                      \
+/* O_TMPFILE holds O_DIRECTORY's bit: only all of its bits pass a mode. */
+#define MODE_ARGUMENT(flags, mode)                                  \
+  mode_t mode = 0;                                                  \
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) { \
+    va_list args;                                                   \
+    va_start(args, flags);                                          \
+    mode = va_arg(args, mode_t);                                    \
+    va_end(args);                                                   \
   }
 
 int open(const char* path, int flags, ...) {
