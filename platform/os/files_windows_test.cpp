@@ -373,18 +373,31 @@ TEST(WindowsFiles, AppendFileOnABusyPipeFailsAtOnce) {
 // The spellings Windows takes for one file (letter case, trailing dots and
 // spaces, the default data stream) reach it: the open of each has the file's
 // identity, made only when the file was not there, under the file's own name.
+// (Wine takes no stream names: there "::$DATA" is part of a file's name, and
+// those spellings are left out.) The files are made with a mode for others
+// too, so that the test can remove them where wine does not give their owner
+// an owner-only file's right to delete it.
 TEST(WindowsFiles, AppendFileTellsWhetherItMadeTheFileUnderAnySpelling) {
+  const bool takes_streams = [] {
+    Folder probe;
+    bool created = false;
+    const int fd = OpenAppendFile(probe / "probe::$DATA", 0644, created);
+    if (fd >= 0) _close(fd);
+    return fd >= 0 && Exists(probe / "probe") && !fs::exists(probe.Path() / L"probe::$DATA");
+  }();
   for (const char* spelling : {"config.json", "CONFIG.JSON", "Config.Json", "config.json.", "config.json. .",
                                "config.json  ", "config.json::$DATA", "CONFIG.JSON::$DATA"}) {
     SCOPED_TRACE(spelling);
+    if (!takes_streams && std::string_view(spelling).ends_with("::$DATA")) continue;
     for (const bool there : {false, true}) {
+      SCOPED_TRACE(there ? "there" : "not there");
       Folder folder;
       const std::string file = folder / "config.json";
       if (there) {
-        ASSERT_EQ(CreateFileExclusive(file, "{}\n", 0600), nullptr);
+        ASSERT_EQ(CreateFileExclusive(file, "{}\n", 0644), nullptr);
       }
       bool created = there;
-      const int fd = OpenAppendFile(folder / spelling, 0600, created);
+      const int fd = OpenAppendFile(folder / spelling, 0644, created);
       ASSERT_GE(fd, 0) << "errno " << errno;
       const std::optional<FileIdentity> reached = DescriptorFileIdentity(fd);
       _close(fd);
@@ -397,7 +410,8 @@ TEST(WindowsFiles, AppendFileTellsWhetherItMadeTheFileUnderAnySpelling) {
         names.push_back(entry.path().filename().wstring());
       ASSERT_EQ(names.size(), 1u);
       EXPECT_EQ(_wcsicmp(names[0].c_str(), L"config.json"), 0) << Narrow(names[0]);
-      EXPECT_EQ(RemoveFile(file), nullptr);
+      const error removed = RemoveFile(file);
+      EXPECT_EQ(removed, nullptr) << removed->Error();
       EXPECT_FALSE(Exists(file));
     }
   }

@@ -370,23 +370,22 @@ TEST_F(WindowsProgramTest, TraceIntoANamedPipeThatIsReadArrivesWhole) {
   }
 }
 
-// A trace aimed at a configuration file by a spelling Windows takes for it
-// (letter case, trailing dots and spaces, the default data stream): the host's,
-// which is there, and the Cloud Foundry one, not made yet in its folder. Each
-// is a trace file that cannot be opened: the message, the trace on standard
-// error, the host's file as it was, no Cloud Foundry file, and the next run
-// as the one before.
-TEST_F(WindowsProgramTest, TraceAimedAtAConfigurationFileInAnyWindowsSpelling) {
+// A trace aimed at the host configuration by a spelling Windows takes for it
+// (letter case, trailing dots and spaces) is a trace file that cannot be
+// opened: the message, the trace on standard error, the file as it was, and
+// the next run as the one before. (Wine takes no stream names, so
+// "config.json::$DATA" is another file there; and it gives the owner of an
+// owner-only file no right to delete it, so a configuration file not made yet
+// that the open made would stay there, empty: those cases are Windows' own.)
+TEST_F(WindowsProgramTest, TraceAimedAtTheHostConfigurationInAnyWindowsSpelling) {
   harness_.Service().Route("GET", kBase + "/vm-1", Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web"})"));
-  harness_.Folder().MakeFolder("config/.cf");
   const RunResult plain = RunWindows({"instance", "vm-1"});
   ASSERT_EQ(plain.exit_code, 0) << plain.err;
   const std::string host = harness_.Folder().Read("config/config.json").value_or("");
   ASSERT_FALSE(host.empty());
   const std::string config = WindowsPath(harness_.Folder() / "config");
-  for (const std::string& file : {std::string("CONFIG.JSON"), std::string("config.json."), std::string("config.json  "),
-                                  std::string("config.json::$DATA"), std::string(".CF\\Config.Json"),
-                                  std::string(".cf\\config.json. ."), std::string(".cf\\config.json::$DATA")}) {
+  for (const std::string& file : {std::string("CONFIG.JSON"), std::string("Config.Json."),
+                                  std::string("config.json. ."), std::string("config.json  ")}) {
     const std::string target = config + "\\" + file;
     SCOPED_TRACE(target);
     const RunResult r = RunWindows({"instance", "vm-1"}, {{"RUZIRUZIDARE_TRACE", target}});
@@ -397,7 +396,6 @@ TEST_F(WindowsProgramTest, TraceAimedAtAConfigurationFileInAnyWindowsSpelling) {
     EXPECT_EQ(r.err.substr(0, message.size()), message) << r.err.substr(0, 300);
     EXPECT_NE(r.err.find("GET " + kBase + "/vm-1 HTTP/1.1\r\n"), std::string::npos) << r.err.substr(0, 600);
     EXPECT_EQ(harness_.Folder().Read("config/config.json").value_or(""), host);
-    EXPECT_TRUE(fs::is_empty(harness_.Folder() / "config/.cf")) << "the trace made a file there";
     const RunResult later = RunWindows({"instance", "vm-1"});
     EXPECT_EQ(later.exit_code, 0) << later.err;
     EXPECT_EQ(later.out, plain.out);
