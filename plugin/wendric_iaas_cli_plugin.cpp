@@ -4,15 +4,31 @@
 
 #include "platform/cli/help.h"
 #include "platform/io/writer_stream.h"
+#include "platform/os/path.h"
 #include "plugin/cli_app.h"
 #include "plugin/metadata/command_table.h"
 #include "plugin/metadata/plugin_commands.h"
+#include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
 #include "sdk/ostrix/env.h"
 #include "sdk/ostrix/terminal/standard_streams.h"
 #include "sdk/ostrix/trace/global_printer.h"
 #include "sdk/ostrix/trace/logger.h"
 
 namespace wi::plugin {
+namespace {
+
+// The files a trace is never written into: the host CLI's configuration, the
+// Cloud Foundry one and the plug-in's own, each read by a later run.
+std::vector<std::string> ConfigurationFiles(sdk::plugin::PluginContext& context) {
+  namespace config_helpers = sdk::ostrix::configuration::config_helpers;
+  std::vector<std::string> files = {config_helpers::ConfigFilePath(), config_helpers::CFConfigFilePath()};
+  if (const std::string folder = context.PluginDirectory(); !folder.empty()) {
+    files.push_back(platform::os::JoinPath({folder, "config.json"}));
+  }
+  return files;
+}
+
+}  // namespace
 
 sdk::plugin::PluginMetadata WendricIaasCliPlugin::GetMetadata() {
   sdk::plugin::PluginMetadata metadata;
@@ -48,8 +64,8 @@ void WendricIaasCliPlugin::Run(sdk::plugin::PluginContext& context, const std::v
 
 void initTrace(sdk::plugin::PluginContext& context) {
   const std::string from_environment = sdk::ostrix::TraceEnv.Get();
-  sdk::ostrix::trace::SetGlobalPrinter(
-      sdk::ostrix::trace::NewLogger(from_environment.empty() ? context.Trace() : from_environment));
+  sdk::ostrix::trace::SetGlobalPrinter(sdk::ostrix::trace::NewLogger(
+      from_environment.empty() ? context.Trace() : from_environment, ConfigurationFiles(context)));
 }
 
 void initCustomizedHelp(sdk::plugin::PluginContext& context) {

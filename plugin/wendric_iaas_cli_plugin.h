@@ -25,7 +25,8 @@ class WendricIaasCliPlugin final : public sdk::plugin::Plugin {
 };
 
 // The process-wide trace printer from the trace environment setting, else
-// from the context's trace setting.
+// from the context's trace setting; it never writes into a configuration
+// file (the host CLI's two and the plug-in's own).
 void initTrace(sdk::plugin::PluginContext& context);
 
 // Installs the plug-in's command help template and a help printer that puts

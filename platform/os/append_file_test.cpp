@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -100,6 +101,111 @@ TEST(OpenAppendFile, APipeWhoseReaderGoesFailsWrites) {
   EXPECT_EQ(::write(fd, "y", 1), -1);
   EXPECT_EQ(errno, EPIPE);
   ::close(fd);
+}
+
+// Whether the open made the file, and where a symbolic link leads: a link to a
+// file not made yet is followed and the file made at its end, as a missing
+// file is; an existing file, also through a link, is not made; a failed open
+// made nothing.
+TEST(OpenAppendFile, TellsWhetherItMadeTheFile) {
+  const struct {
+    const char* name;
+    // Prepares the folder; gives the path to open and the file it reaches.
+    std::function<std::pair<std::string, std::string>(const TempDir&)> prepare;
+    bool created;
+    int failure;
+  } cases[] = {
+      {"a missing file",
+       [](const TempDir& d) {
+         return std::pair{d.Sub("new.log"), d.Sub("new.log")};
+       },
+       true, 0},
+      {"an existing file",
+       [](const TempDir& d) {
+         testing::WriteAll(d.Sub("old.log"), "kept\n");
+         return std::pair{d.Sub("old.log"), d.Sub("old.log")};
+       },
+       false, 0},
+      {"a link to a file not made yet",
+       [](const TempDir& d) {
+         std::filesystem::create_symlink(d.Sub("target.log"), d.Sub("link.log"));
+         return std::pair{d.Sub("link.log"), d.Sub("target.log")};
+       },
+       true, 0},
+      {"a chain of two links to a file not made yet",
+       [](const TempDir& d) {
+         std::filesystem::create_symlink(d.Sub("target.log"), d.Sub("first.log"));
+         std::filesystem::create_symlink(d.Sub("first.log"), d.Sub("second.log"));
+         return std::pair{d.Sub("second.log"), d.Sub("target.log")};
+       },
+       true, 0},
+      {"a relative link to a file not made yet",
+       [](const TempDir& d) {
+         std::filesystem::create_directory(d.Sub("inner"));
+         std::filesystem::create_symlink("inner/target.log", d.Sub("link.log"));
+         return std::pair{d.Sub("link.log"), d.Sub("inner/target.log")};
+       },
+       true, 0},
+      {"a link to an existing file",
+       [](const TempDir& d) {
+         testing::WriteAll(d.Sub("old.log"), "kept\n");
+         std::filesystem::create_symlink(d.Sub("old.log"), d.Sub("link.log"));
+         return std::pair{d.Sub("link.log"), d.Sub("old.log")};
+       },
+       false, 0},
+      {"a missing folder",
+       [](const TempDir& d) {
+         return std::pair{d.Sub("missing/new.log"), d.Sub("missing/new.log")};
+       },
+       false, ENOENT},
+      {"a link into a missing folder",
+       [](const TempDir& d) {
+         std::filesystem::create_symlink(d.Sub("missing/target.log"), d.Sub("link.log"));
+         return std::pair{d.Sub("link.log"), d.Sub("missing/target.log")};
+       },
+       false, ENOENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto [path, reached] = c.prepare(dir);
+    const bool existed = std::filesystem::exists(reached);
+    bool created = !c.created;
+    errno = 0;
+    const int fd = OpenAppendFile(path, 0600, created);
+    const int failure = fd < 0 ? errno : 0;
+    EXPECT_EQ(created, c.created);
+    EXPECT_EQ(failure, c.failure) << std::strerror(failure);
+    if (fd < 0) {
+      EXPECT_FALSE(std::filesystem::exists(reached));
+      continue;
+    }
+    ASSERT_EQ(::write(fd, "added\n", 6), 6);
+    ::close(fd);
+    EXPECT_EQ(ReadAll(reached), existed ? "kept\nadded\n" : "added\n");
+    if (c.created) {
+      EXPECT_EQ(ModeOf(reached), 0600u);
+    }
+  }
+}
+
+// A pipe that is there is opened, not made.
+TEST(OpenAppendFile, APipeIsNotMade) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string path = "/dev/fd/" + std::to_string(ends[1]);
+  if (!std::filesystem::exists(path)) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    GTEST_SKIP() << "no /dev/fd here";
+  }
+  bool created = true;
+  const int fd = OpenAppendFile(path, 0600, created);
+  EXPECT_GE(fd, 0) << std::strerror(errno);
+  EXPECT_FALSE(created);
+  if (fd >= 0) ::close(fd);
+  ::close(ends[0]);
+  ::close(ends[1]);
 }
 
 }  // namespace

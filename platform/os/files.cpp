@@ -236,4 +236,10 @@ error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mo
   return nullptr;
 }
 
+error RemoveFile(std::string_view path_view) {
+  const std::string path(path_view);
+  if (::unlink(path.c_str()) != 0) return NewPathError("remove", path, errno);
+  return nullptr;
+}
+
 }  // namespace wi::platform::os

@@ -47,4 +47,8 @@ error WriteFileAtomic(std::string_view path, std::string_view bytes, mode_t new_
 // existing file is untouched.
 error CreateFileExclusive(std::string_view path, std::string_view bytes, mode_t mode);
 
+// Removes the file (a symbolic link itself, not what it names); never a
+// folder.
+error RemoveFile(std::string_view path);
+
 }  // namespace wi::platform::os

@@ -219,4 +219,10 @@ error CreateFileExclusive(std::string_view path_view, std::string_view bytes, mo
   return NewPathError("create", target, code);
 }
 
+error RemoveFile(std::string_view path_view) {
+  const std::string path(path_view);
+  if (!DeleteFileW(Widen(path).c_str())) return NewPathError("remove", path, LastErrno());
+  return nullptr;
+}
+
 }  // namespace wi::platform::os

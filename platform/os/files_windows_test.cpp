@@ -1,8 +1,9 @@
 // The Windows sides of platform/os, run under Windows (wine64 here): UTF-8
 // paths and values through the wide API, both separators and device paths,
-// the replace and the exclusive create, the error kinds, the append file and
-// its access, the standard streams a path names, a named pipe as a trace
-// target, the local time's offset.
+// the replace and the exclusive create, the error kinds, the append file, its
+// access and whether it made the file, the spellings that reach one file, the
+// standard streams a path names, a named pipe as a trace target, the local
+// time's offset.
 
 #include <windows.h>
 #include <aclapi.h>
@@ -15,12 +16,14 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/os/append_file.h"
 #include "platform/os/device_path_windows.h"
 #include "platform/os/env.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/files.h"
 #include "platform/os/local_time.h"
 #include "platform/os/named_standard_streams.h"
@@ -365,6 +368,67 @@ TEST(WindowsFiles, AppendFileOnABusyPipeFailsAtOnce) {
   errno = 0;
   EXPECT_EQ(OpenAppendFile(pipe, 0600), -1) << "a pipe is never created";
   EXPECT_EQ(errno, ENOENT);
+}
+
+// The spellings Windows takes for one file (letter case, trailing dots and
+// spaces, the default data stream) reach it: the open of each has the file's
+// identity, made only when the file was not there, under the file's own name.
+// (Wine takes no stream names: there "::$DATA" is part of a file's name, and
+// those spellings are left out.) The files are made with a mode for others
+// too, so that the test can remove them where wine does not give their owner
+// an owner-only file's right to delete it.
+TEST(WindowsFiles, AppendFileTellsWhetherItMadeTheFileUnderAnySpelling) {
+  const bool takes_streams = [] {
+    Folder probe;
+    bool created = false;
+    const int fd = OpenAppendFile(probe / "probe::$DATA", 0644, created);
+    if (fd >= 0) _close(fd);
+    return fd >= 0 && Exists(probe / "probe") && !fs::exists(probe.Path() / L"probe::$DATA");
+  }();
+  for (const char* spelling : {"config.json", "CONFIG.JSON", "Config.Json", "config.json.", "config.json. .",
+                               "config.json  ", "config.json::$DATA", "CONFIG.JSON::$DATA"}) {
+    SCOPED_TRACE(spelling);
+    if (!takes_streams && std::string_view(spelling).ends_with("::$DATA")) continue;
+    for (const bool there : {false, true}) {
+      SCOPED_TRACE(there ? "there" : "not there");
+      Folder folder;
+      const std::string file = folder / "config.json";
+      if (there) {
+        ASSERT_EQ(CreateFileExclusive(file, "{}\n", 0644), nullptr);
+      }
+      bool created = there;
+      const int fd = OpenAppendFile(folder / spelling, 0644, created);
+      ASSERT_GE(fd, 0) << "errno " << errno;
+      const std::optional<FileIdentity> reached = DescriptorFileIdentity(fd);
+      _close(fd);
+      EXPECT_EQ(created, !there);
+      ASSERT_TRUE(reached.has_value());
+      EXPECT_EQ(reached, PathFileIdentity(file));
+      EXPECT_EQ(ReadWide(file), there ? "{}\n" : "");
+      std::vector<std::wstring> names;
+      for (const auto& entry : fs::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().wstring());
+      ASSERT_EQ(names.size(), 1u);
+      EXPECT_EQ(_wcsicmp(names[0].c_str(), L"config.json"), 0) << Narrow(names[0]);
+      const error removed = RemoveFile(file);
+      EXPECT_EQ(removed, nullptr) << removed->Error();
+      EXPECT_FALSE(Exists(file));
+    }
+  }
+}
+
+// A pipe is never made, so the open never says it made one.
+TEST(WindowsFiles, AppendFileNeverMakesAPipe) {
+  const std::string pipe = "\\\\.\\pipe\\wi-test-made-" + std::to_string(GetCurrentProcessId());
+  const HANDLE server =
+      CreateNamedPipeW(Widen(pipe).c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  bool created = true;
+  const int fd = OpenAppendFile(pipe, 0600, created);
+  EXPECT_GE(fd, 0) << "errno " << errno;
+  EXPECT_FALSE(created);
+  if (fd >= 0) _close(fd);
+  CloseHandle(server);
 }
 
 // Ctrl-C in the middle of a save. The interrupt is delivered as Windows

@@ -370,5 +370,38 @@ TEST_F(WindowsProgramTest, TraceIntoANamedPipeThatIsReadArrivesWhole) {
   }
 }
 
+// A trace aimed at the host configuration by a spelling Windows takes for it
+// (letter case, trailing dots and spaces) is a trace file that cannot be
+// opened: the message, the trace on standard error, the file as it was, and
+// the next run as the one before. (Wine takes no stream names, so
+// "config.json::$DATA" is another file there; and it gives the owner of an
+// owner-only file no right to delete it, so a configuration file not made yet
+// that the open made would stay there, empty: those cases are Windows' own.)
+TEST_F(WindowsProgramTest, TraceAimedAtTheHostConfigurationInAnyWindowsSpelling) {
+  harness_.Service().Route("GET", kBase + "/vm-1", Reply::Json(200, R"({"wvmInstanceID":"vm-1","serverName":"web"})"));
+  const RunResult plain = RunWindows({"instance", "vm-1"});
+  ASSERT_EQ(plain.exit_code, 0) << plain.err;
+  const std::string host = harness_.Folder().Read("config/config.json").value_or("");
+  ASSERT_FALSE(host.empty());
+  const std::string config = WindowsPath(harness_.Folder() / "config");
+  for (const std::string& file : {std::string("CONFIG.JSON"), std::string("Config.Json."),
+                                  std::string("config.json. ."), std::string("config.json  ")}) {
+    const std::string target = config + "\\" + file;
+    SCOPED_TRACE(target);
+    const RunResult r = RunWindows({"instance", "vm-1"}, {{"RUZIRUZIDARE_TRACE", target}});
+    EXPECT_EQ(r.exit_code, 0) << r.err.substr(0, 300);
+    EXPECT_EQ(r.out, plain.out);
+    const std::string message =
+        "An error occurred when creating log file '" + target + "':\nopen " + target + ": Is a configuration file\n\n";
+    EXPECT_EQ(r.err.substr(0, message.size()), message) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("GET " + kBase + "/vm-1 HTTP/1.1\r\n"), std::string::npos) << r.err.substr(0, 600);
+    EXPECT_EQ(harness_.Folder().Read("config/config.json").value_or(""), host);
+    const RunResult later = RunWindows({"instance", "vm-1"});
+    EXPECT_EQ(later.exit_code, 0) << later.err;
+    EXPECT_EQ(later.out, plain.out);
+    EXPECT_EQ(later.err, "");
+  }
+}
+
 }  // namespace
 }  // namespace wi::tests::windows

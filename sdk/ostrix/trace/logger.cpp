@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/os/append_file.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/files.h"
 #include "platform/os/named_standard_streams.h"
 #include "platform/os/write_fully.h"
 #include "sdk/i18n/i18n.h"
-#include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
 #include "sdk/ostrix/terminal/standard_streams.h"
 #include "sdk/ostrix/trace/logger_impl.h"
 
@@ -70,13 +72,28 @@ std::shared_ptr<loggerImpl> CannotOpen(const std::string& file, const error& fai
   return printer;
 }
 
+// The guarded file that is the file with this identity, if any.
+std::optional<std::string> GuardedFileWith(const platform::os::FileIdentity& identity,
+                                           const std::vector<std::string>& guarded) {
+  for (const std::string& file : guarded) {
+    if (platform::os::PathFileIdentity(file) == identity) return file;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<loggerImpl> CannotOpenGuarded(const std::string& file) {
+  return CannotOpen(file, platform::os::NewPathError("open", file, EPERM, "Is a configuration file"));
+}
+
 // The printer of NewFileLogger, both a Printer and a PrinterCloser.
-std::shared_ptr<loggerImpl> FileLogger(std::string_view path) {
+std::shared_ptr<loggerImpl> FileLogger(std::string_view path, const std::vector<std::string>& guarded) {
   const std::string file(path);
   // A trace appended to a configuration file would leave it unreadable: such
-  // a target is a trace file that cannot be opened, and the file is not touched.
-  if (configuration::config_helpers::IsConfigurationFile(file)) {
-    return CannotOpen(file, platform::os::NewPathError("open", file, EPERM, "Is a configuration file"));
+  // a target is a trace file that cannot be opened. One that is there is not
+  // even opened, also when it is behind a standard stream.
+  if (const std::optional<platform::os::FileIdentity> named = platform::os::PathFileIdentity(file);
+      named && GuardedFileWith(*named, guarded)) {
+    return CannotOpenGuarded(file);
   }
   // The file behind a standard stream is written through that stream, so the
   // trace and the command's output share one offset and one order; after 2>&1
@@ -86,24 +103,35 @@ std::shared_ptr<loggerImpl> FileLogger(std::string_view path) {
   if (named.error) return std::make_shared<loggerImpl>(StandardError());
   if (named.output) return std::make_shared<loggerImpl>(Borrowed(terminal::StdoutWriter()));
 
-  int fd = platform::os::OpenAppendFile(file, 0600);
-  if (fd >= 0) {
-    auto file = std::make_shared<AppendFile>(fd);
-    return std::make_shared<loggerImpl>(file, file);
+  bool created = false;
+  const int fd = platform::os::OpenAppendFile(file, 0600, created);
+  if (fd < 0) return CannotOpen(file, platform::os::NewPathError("open", file, errno));
+  // The file the open reached decides, whatever the path's spelling or links:
+  // a link to a configuration file not made yet reaches it only now. A file
+  // this open made is removed again, by its own path, since the trace path
+  // may be a link.
+  if (const std::optional<platform::os::FileIdentity> reached = platform::os::DescriptorFileIdentity(fd)) {
+    if (const std::optional<std::string> guarded_file = GuardedFileWith(*reached, guarded)) {
+      ::close(fd);
+      if (created) (void)platform::os::RemoveFile(*guarded_file);
+      return CannotOpenGuarded(file);
+    }
   }
-
-  return CannotOpen(file, platform::os::NewPathError("open", file, errno));
+  auto opened = std::make_shared<AppendFile>(fd);
+  return std::make_shared<loggerImpl>(opened, opened);
 }
 
 }  // namespace
 
-std::shared_ptr<Printer> NewLogger(std::string_view setting) {
+std::shared_ptr<Printer> NewLogger(std::string_view setting, const std::vector<std::string>& guarded) {
   const std::string lowered = Lower(setting);
   if (lowered.empty() || lowered == "false") return std::make_shared<NullLogger>();
   if (lowered == "true") return std::make_shared<loggerImpl>(StandardError());
-  return FileLogger(setting);
+  return FileLogger(setting, guarded);
 }
 
-std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path) { return FileLogger(path); }
+std::shared_ptr<PrinterCloser> NewFileLogger(std::string_view path, const std::vector<std::string>& guarded) {
+  return FileLogger(path, guarded);
+}
 
 }  // namespace wi::sdk::ostrix::trace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -170,6 +173,94 @@ TEST(NewFileLogger, TheFileBehindAStandardStreamIsWrittenThroughThatStream) {
     EXPECT_EQ(written, "before\ntraced\nafter\nclosed\n") << c.path;
     EXPECT_TRUE(closed) << c.path;
   }
+}
+
+// A path whose open reaches a guarded file, by any link or spelling, also
+// while the file is not made yet, is a trace file that cannot be opened: the
+// message, then the trace on standard error. A guarded file that was there
+// keeps every byte, an empty one too; one the open made is removed again.
+TEST(NewFileLogger, APathThatReachesAGuardedFileIsATraceFileThatCannotBeOpened) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    // The guarded file's bytes before the trace; none: not made yet.
+    std::optional<std::string> before;
+    // Makes what the path needs beside the guarded file dir/cfg/config.json
+    // and gives the path.
+    std::function<std::string(const TempDir&)> path;
+  } cases[] = {
+      {"the file by its path", "{}\n", [](const TempDir& d) { return d.Sub("cfg/config.json"); }},
+      {"an empty file by its path", "", [](const TempDir& d) { return d.Sub("cfg/config.json"); }},
+      {"the file by another spelling", "{}\n", [](const TempDir& d) { return d.Sub("cfg/../cfg/./config.json"); }},
+      {"the file through a link", "{}\n",
+       [](const TempDir& d) {
+         fs::create_symlink(d.Sub("cfg/config.json"), d.Sub("trace.log"));
+         return d.Sub("trace.log");
+       }},
+      {"the file not made yet by its path", std::nullopt, [](const TempDir& d) { return d.Sub("cfg/config.json"); }},
+      {"the file not made yet through a link", std::nullopt,
+       [](const TempDir& d) {
+         fs::create_symlink(d.Sub("cfg/config.json"), d.Sub("trace.log"));
+         return d.Sub("trace.log");
+       }},
+      {"the file not made yet through two links", std::nullopt,
+       [](const TempDir& d) {
+         fs::create_symlink(d.Sub("cfg/config.json"), d.Sub("first.log"));
+         fs::create_symlink(d.Sub("first.log"), d.Sub("trace.log"));
+         return d.Sub("trace.log");
+       }},
+      {"the file not made yet through a link to its folder", std::nullopt,
+       [](const TempDir& d) {
+         fs::create_symlink(d.Sub("cfg"), d.Sub("folder"));
+         fs::create_symlink(d.Sub("folder/config.json"), d.Sub("trace.log"));
+         return d.Sub("trace.log");
+       }},
+      {"the file not made yet, .. after a link into its folder", std::nullopt,
+       [](const TempDir& d) {
+         fs::create_directory(d.Sub("cfg/inner"));
+         fs::create_symlink(d.Sub("cfg/inner"), d.Sub("into"));
+         return d.Sub("into/../config.json");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string guarded = dir.Sub("cfg/config.json");
+    fs::create_directory(dir.Sub("cfg"));
+    if (c.before) WriteAll(guarded, *c.before);
+    const std::string path = c.path(dir);
+    std::string text;
+    {
+      CapturedStream captured(dir.Sub("stderr"));
+      auto printer = NewFileLogger(path, {dir.Sub("other.json"), guarded});
+      printer->Println({"traced"});
+      EXPECT_EQ(printer->Close(), nullptr);
+      text = captured.Text();
+    }
+    EXPECT_EQ(text, "An error occurred when creating log file '" + path + "':\nopen " + path +
+                        ": Is a configuration file\n\ntraced\n");
+    EXPECT_EQ(fs::exists(guarded), c.before.has_value());
+    if (c.before) {
+      EXPECT_EQ(ReadAll(guarded), *c.before);
+    }
+  }
+}
+
+// Without guarded files, or beside them, a path is a trace file as any other.
+TEST(NewFileLogger, AFileBesideTheGuardedOnesHoldsTheTrace) {
+  TempDir dir;
+  const std::string guarded = dir.Sub("config.json");
+  WriteAll(guarded, "{}\n");
+  for (const std::string& path : {dir.Sub("trace.log"), dir.Sub("config.json.log")}) {
+    auto printer = NewFileLogger(path, {guarded});
+    printer->Println({"traced"});
+    EXPECT_EQ(printer->Close(), nullptr);
+    EXPECT_EQ(ReadAll(path), "traced\n") << path;
+  }
+  auto unguarded = NewFileLogger(guarded);
+  unguarded->Println({"traced"});
+  EXPECT_EQ(unguarded->Close(), nullptr);
+  EXPECT_EQ(ReadAll(guarded), "{}\ntraced\n") << "guarded only when given";
 }
 
 // A writer whose first write fails; it counts the writes asked of it.

@@ -1,6 +1,5 @@
 #include "sdk/ostrix/configuration/config_helpers/config_helpers.h"
 
-#include "platform/os/file_identity.h"
 #include "platform/os/home_dir.h"
 #include "platform/os/path.h"
 #include "sdk/common/file_helpers/file_helpers.h"
@@ -26,27 +25,5 @@ std::string PluginDir(std::string_view name) { return os::JoinPath({PluginRepoDi
 std::string CFHome() { return ConfigDir(); }
 std::string CFConfigDir() { return os::JoinPath({CFHome(), ".cf"}); }
 std::string CFConfigFilePath() { return os::JoinPath({CFConfigDir(), "config.json"}); }
-
-namespace {
-
-// Whether the path names the file; with neither there yet, whether it names
-// the file's place: the same folder, by identity, and the same name.
-bool NamesFileOrItsPlace(const std::string& path, const std::string& file) {
-  const std::optional<os::FileIdentity> named = os::PathFileIdentity(path);
-  const std::optional<os::FileIdentity> existing = os::PathFileIdentity(file);
-  if (named || existing) return named && named == existing;
-  const std::optional<os::FileIdentity> folder = os::PathFileIdentity(os::DirName(path));
-  return folder && folder == os::PathFileIdentity(os::DirName(file)) &&
-         os::BaseName(os::CleanPath(path)) == os::BaseName(os::CleanPath(file));
-}
-
-}  // namespace
-
-bool IsConfigurationFile(const std::string& path) {
-  for (const std::string& file : {ConfigFilePath(), CFConfigFilePath()}) {
-    if (NamesFileOrItsPlace(path, file)) return true;
-  }
-  return false;
-}
 
 }  // namespace wi::sdk::ostrix::configuration::config_helpers

@@ -18,13 +18,6 @@ std::string CFHome();                          // ConfigDir
 std::string CFConfigDir();                     // CFHome / ".cf"
 std::string CFConfigFilePath();                // CFHome / ".cf" / "config.json"
 
-// Whether the path names one of the configuration files, the host's
-// (ConfigFilePath) or the Cloud Foundry one (CFConfigFilePath), compared by
-// file identity, so that any spelling of the path or a link to the file is
-// seen. A configuration file not made yet is named by a path to no file in
-// its folder (the folder compared by identity) under its name.
-bool IsConfigurationFile(const std::string& path);
-
 // The operating system's idea of the user's home folder.
 std::string UserHomeDir();
 
