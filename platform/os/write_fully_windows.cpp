@@ -12,13 +12,16 @@ namespace wi::platform::os {
 namespace {
 
 // The errno of a failed _write. A pipe whose reader went away may come back
-// as another errno with the system's broken-pipe code behind it; that is EPIPE,
-// as on POSIX.
+// as another errno (EINVAL for a code the C library does not map) with one of
+// the system's pipe codes behind it; that is EPIPE, as on POSIX.
 int FailureOfWrite() {
   const int failure = errno;
-  const DWORD code = GetLastError();
-  if (code == ERROR_BROKEN_PIPE || code == ERROR_NO_DATA) return EPIPE;
-  return failure;
+  switch (GetLastError()) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED: return EPIPE;
+    default: return failure;
+  }
 }
 
 int WriteEveryByte(int fd, std::string_view bytes) {
