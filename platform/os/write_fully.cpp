@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/os/standard_output_failure.h"
+
 namespace wi::platform::os {
 namespace {
 
@@ -21,9 +23,7 @@ int WaitUntilWritable(int fd) {
   }
 }
 
-}  // namespace
-
-int WriteFully(int fd, std::string_view bytes) {
+int WriteEveryByte(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
@@ -36,6 +36,15 @@ int WriteFully(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return 0;
+}
+
+}  // namespace
+
+int WriteFully(int fd, std::string_view bytes) {
+  const int failure = WriteEveryByte(fd, bytes);
+  // Kept for the end of the run, which turns it into the exit status.
+  if (fd == STDOUT_FILENO) NoteStandardOutputFailure(failure);
+  return failure;
 }
 
 }  // namespace wi::platform::os

@@ -10,8 +10,9 @@ namespace wi::platform::os {
 // interrupts. A descriptor that would block (one left non-blocking by the
 // parent that shares it, such as a pipe an event loop reads) is waited on
 // until it takes more; its flags are never changed. 0 when every byte was
-// written, else the errno of the write that failed. Allocates nothing, so it
-// serves when memory has run out.
+// written, else the errno of the write that failed; a failure on standard
+// output is also kept for the end of the run (NoteStandardOutputFailure).
+// Allocates nothing, so it serves when memory has run out.
 int WriteFully(int fd, std::string_view bytes);
 
 }  // namespace wi::platform::os

@@ -9,10 +9,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/os/standard_output_failure.h"
 #include "platform/os/testing/slow_pipe.h"
 #include "platform/os/testing/slow_reading.h"
 
@@ -137,6 +140,66 @@ TEST(WriteFully, AWriteInterruptedByASignalStillDeliversEveryByte) {
     EXPECT_TRUE(read == text);
   }
   ASSERT_EQ(::sigaction(SIGUSR1, &previous, nullptr), 0);
+}
+
+// What standard output is for one write.
+enum class Output { kReaderGone, kFullDisk, kReadOnly, kWritable, kOtherDescriptorFull };
+
+// Puts such a stream on descriptor 1 and writes a byte to it (or, for
+// kOtherDescriptorFull, to another descriptor on a full disk).
+void WriteOnce(Output output) {
+  int fd = -1;
+  switch (output) {
+    case Output::kReaderGone: {
+      int fds[2];
+      if (::pipe(fds) != 0) std::_Exit(100);
+      ::close(fds[0]);
+      fd = fds[1];
+      break;
+    }
+    case Output::kFullDisk:
+    case Output::kOtherDescriptorFull: fd = ::open("/dev/full", O_WRONLY); break;
+    case Output::kReadOnly: fd = ::open("/dev/null", O_RDONLY); break;
+    case Output::kWritable: fd = ::open("/dev/null", O_WRONLY); break;
+  }
+  if (fd < 0) std::_Exit(100);
+  if (output == Output::kOtherDescriptorFull) {
+    (void)WriteFully(fd, "x");
+  } else {
+    if (::dup2(fd, STDOUT_FILENO) < 0) std::_Exit(100);
+    (void)WriteFully(STDOUT_FILENO, "x");
+  }
+  ::close(fd);
+}
+
+// The first failed write to standard output is kept for the whole run: not
+// EPIPE (a reader that went away), not a failure of another descriptor, and a
+// later failure or success does not replace it. Each case runs in a child of
+// its own, whose exit status is the kept errno.
+TEST(WriteFullyDeathTest, KeepsTheFirstFailureOfStandardOutputOtherThanEpipe) {
+  const struct {
+    const char* what;
+    std::vector<Output> writes;
+    int kept;
+  } cases[] = {
+      {"no write", {}, 0},
+      {"written", {Output::kWritable}, 0},
+      {"reader gone", {Output::kReaderGone}, 0},
+      {"reader gone, then a full disk", {Output::kReaderGone, Output::kFullDisk}, ENOSPC},
+      {"a full disk, then a read-only stream", {Output::kFullDisk, Output::kReadOnly}, ENOSPC},
+      {"a read-only stream, then a written byte", {Output::kReadOnly, Output::kWritable}, EBADF},
+      {"another descriptor on a full disk", {Output::kOtherDescriptorFull}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          ::signal(SIGPIPE, SIG_IGN);
+          for (const Output output : c.writes) WriteOnce(output);
+          std::_Exit(StandardOutputFailure());
+        },
+        ::testing::ExitedWithCode(c.kept), "");
+  }
 }
 
 }  // namespace

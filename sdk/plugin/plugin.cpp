@@ -18,7 +18,8 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view message) { platform::os::PrintAndExit(message, 2); }
 
-// Writes the bytes to standard output; a failed write is ignored.
+// Writes the bytes to standard output; a failed write ends the run with status
+// 1 when it exits (platform::os::Exit).
 void WriteStdout(std::string_view bytes) { (void)platform::os::WriteFully(STDOUT_FILENO, bytes); }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(SharedStreamTest, ASlowReaderOfANonBlockingPipeGetsEveryByte) {
 // With descriptor 1 or 2 closed, the trace file (opened first thing after
 // start-up) is not standard output or error: it holds the trace a run with
 // both streams open writes into it, and the open stream gets what it gets
-// then, whether the command succeeds or fails.
+// then, whether the command succeeds or fails (a success whose output could
+// not be written ends with status 1).
 TEST_F(SharedStreamTest, AClosedStandardStreamIsTakenByNoFileOfTheProgram) {
   const struct {
     const char* what;
@@ -138,11 +139,14 @@ TEST_F(SharedStreamTest, AClosedStandardStreamIsTakenByNoFileOfTheProgram) {
     spec.stdout_descriptor_closed = c.stdout_closed;
     spec.stderr_descriptor_closed = !c.stdout_closed;
     const RunResult r = support::RunProgram(spec);
-    EXPECT_EQ(r.exit_code, reference.exit_code) << r.out.substr(0, 300);
+    // A closed standard output fails a run that would have succeeded.
+    const bool unwritten = c.stdout_closed && !c.fails;
+    EXPECT_EQ(r.exit_code, unwritten ? 1 : reference.exit_code) << r.out.substr(0, 300);
     const std::string trace = WithoutTimes(harness_.Folder().Read(trace_file).value_or(""));
     ExpectSameOutput(trace, expected);
     if (c.stdout_closed) {
-      EXPECT_EQ(r.err, reference.err);
+      EXPECT_EQ(r.err, unwritten ? reference.err + "FAILED\nCould not write to standard output: Bad file descriptor\n\n"
+                                 : reference.err);
     } else {
       EXPECT_EQ(r.out, reference.out);
     }

@@ -229,7 +229,7 @@ RunResult RunProgram(const RunSpec& spec) {
     result.start_error = spec.stdout_terminal ? "cannot make a pseudo-terminal" : "cannot make pipes";
     return result;
   }
-  if (!spec.stderr_to_stdout && (spec.stderr_terminal ? !OpenTerminal(err) : !err.Open())) {
+  if (!spec.stderr_to_stdout && spec.stderr_fd < 0 && (spec.stderr_terminal ? !OpenTerminal(err) : !err.Open())) {
     result.start_error = spec.stderr_terminal ? "cannot make a pseudo-terminal" : "cannot make pipes";
     return result;
   }
@@ -258,7 +258,7 @@ RunResult RunProgram(const RunSpec& spec) {
   // standard output then fail.
   if (spec.stdout_closed) out.CloseRead();
   const int output = spec.stdout_fd >= 0 ? spec.stdout_fd : out.write;
-  const int error_output = spec.stderr_to_stdout ? output : err.write;
+  const int error_output = spec.stderr_to_stdout ? output : spec.stderr_fd >= 0 ? spec.stderr_fd : err.write;
   const ChildSetUp setup{in.read,
                          output,
                          error_output,

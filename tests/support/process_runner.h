@@ -49,6 +49,9 @@ struct RunSpec {
   // such as a file the test opened as a shell's `>` does; out stays empty.
   // The caller keeps it and closes it.
   int stdout_fd = -1;
+  // The same for standard error, as a shell's `2>` does; err stays empty.
+  // Not with stderr_to_stdout.
+  int stderr_fd = -1;
   // Standard error is the stream standard output is, as with `2>&1`; err
   // stays empty.
   bool stderr_to_stdout = false;

@@ -50,35 +50,45 @@ TEST(RunProgram, StandardOutputWhoseReaderStopsEarly) {
   EXPECT_EQ(result.err, "");
 }
 
-TEST(RunProgram, StandardOutputIntoAGivenFileAndStandardErrorJoined) {
+TEST(RunProgram, StandardStreamsIntoGivenFilesOrJoined) {
   const struct {
-    bool given_file;
+    bool out_to_file;
+    bool err_to_file;
     bool joined;
     std::string out;
     std::string err;
-    std::string file;
+    std::string out_file;
+    std::string err_file;
   } cases[] = {
-      {false, true, "out-err", "", ""},
-      {true, false, "", "-err", "out"},
-      {true, true, "", "", "out-err"},
+      {false, false, true, "out-err", "", "", ""}, {true, false, false, "", "-err", "out", ""},
+      {true, false, true, "", "", "out-err", ""},  {false, true, false, "out", "", "", "-err"},
+      {true, true, false, "", "", "out", "-err"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.given_file ? "file" : "pipe") + (c.joined ? ", joined" : ""));
+    SCOPED_TRACE(std::string(c.out_to_file ? "out: file" : "out: pipe") + (c.err_to_file ? ", err: file" : "") +
+                 (c.joined ? ", joined" : ""));
     ConfigFolder folder;
-    const std::string path = (folder / "out.txt").string();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
+    const auto open_file = [&](const std::string& name) {
+      return ::open((folder / name).string().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    };
+    const int out_fd = open_file("out.txt");
+    const int err_fd = open_file("err.txt");
+    ASSERT_GE(out_fd, 0);
+    ASSERT_GE(err_fd, 0);
     RunSpec spec;
     spec.program = "/bin/sh";
     spec.args = {"-c", "printf out; printf -- -err >&2"};
-    if (c.given_file) spec.stdout_fd = fd;
+    if (c.out_to_file) spec.stdout_fd = out_fd;
+    if (c.err_to_file) spec.stderr_fd = err_fd;
     spec.stderr_to_stdout = c.joined;
     const RunResult result = RunProgram(spec);
-    ::close(fd);
+    ::close(out_fd);
+    ::close(err_fd);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
-    EXPECT_EQ(folder.Read("out.txt"), c.file);
+    EXPECT_EQ(folder.Read("out.txt"), c.out_file);
+    EXPECT_EQ(folder.Read("err.txt"), c.err_file);
   }
 }
 

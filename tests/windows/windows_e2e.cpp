@@ -8,6 +8,7 @@
 // WI_BINARY_DIR, WI_WINDOWS_PROGRAM, WI_WINE and WINEPREFIX.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -68,14 +69,17 @@ class WindowsProgramTest : public testing::Test {
 
   // The Windows program with the harness's environment, its configuration
   // folder named the Windows way, and what wine itself needs.
-  RunResult RunWindows(const std::vector<std::string>& args, const Overrides& extra = {}) {
+  support::RunSpec WindowsSpec(const std::vector<std::string>& args, const Overrides& extra = {}) {
     support::RunSpec spec;
     spec.program = wine_;
     spec.args = {program_};
     spec.args.insert(spec.args.end(), args.begin(), args.end());
     spec.env = WindowsEnvironment(extra);
     spec.time_limit = std::chrono::seconds(60);
-    return support::RunProgram(spec);
+    return spec;
+  }
+  RunResult RunWindows(const std::vector<std::string>& args, const Overrides& extra = {}) {
+    return support::RunProgram(WindowsSpec(args, extra));
   }
 
   std::vector<std::string> WindowsEnvironment(const Overrides& extra) {
@@ -201,6 +205,51 @@ TEST_F(WindowsProgramTest, InstancesTableAndJson) {
   EXPECT_EQ(json.exit_code, 0);
   EXPECT_NE(json.out.find("\"wvmInstanceID\": \"vm-1\""), std::string::npos) << json.out;
   EXPECT_EQ(harness_.Proxy().ConnectTargets().back(), "wendric-iaas.test.example:443") << "both went through the proxy";
+}
+
+// Standard output that cannot be written, as on Linux: a reader that went
+// away before the first write stays quiet with the command's own status; a
+// full disk and a stream open only for reading fail a success with status 1
+// and the reason on standard error; a failure keeps its status.
+TEST_F(WindowsProgramTest, StandardOutputThatCannotBeWritten) {
+  harness_.Service().Route("GET", kBase + "/vm-9", Reply::Json(404, R"({"description":"gone","error":"nf"})"));
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  const int read_only = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  ASSERT_GE(read_only, 0);
+  const struct {
+    const char* what;
+    int fd;  // standard output's file; -1: a pipe whose reader has gone
+    std::string reason;
+  } streams[] = {
+      {"reader gone", -1, ""},
+      {"full disk", full, "No space left on device"},
+      {"read-only", read_only, "Bad file descriptor"},
+  };
+  const struct {
+    std::vector<std::string> args;
+    int status;
+  } commands[] = {{{"SendMetadata"}, 0}, {{"help", "instances"}, 0}, {{"instance", "vm-9"}, 1}};
+  for (const auto& stream : streams) {
+    for (const auto& c : commands) {
+      SCOPED_TRACE(std::string(stream.what) + ": " + c.args.front());
+      support::RunSpec on_linux = harness_.Spec(c.args);
+      support::RunSpec on_windows = WindowsSpec(c.args);
+      on_linux.stdout_fd = on_windows.stdout_fd = stream.fd;
+      on_linux.stdout_closed = on_windows.stdout_closed = stream.fd < 0;
+      const RunResult linux_run = support::RunProgram(on_linux);
+      const RunResult windows_run = support::RunProgram(on_windows);
+      const bool unwritten = stream.fd >= 0 && c.status == 0;
+      EXPECT_EQ(linux_run.exit_code, unwritten ? 1 : c.status) << linux_run.err;
+      if (unwritten) {
+        EXPECT_EQ(linux_run.err, "FAILED\nCould not write to standard output: " + stream.reason + "\n\n");
+      }
+      EXPECT_EQ(windows_run.exit_code, linux_run.exit_code) << windows_run.err;
+      EXPECT_EQ(windows_run.err, linux_run.err);
+    }
+  }
+  ::close(full);
+  ::close(read_only);
 }
 
 TEST_F(WindowsProgramTest, InstanceNotFound) {
