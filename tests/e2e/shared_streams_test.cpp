@@ -189,17 +189,19 @@ TEST_F(SharedStreamTest, AClosedStandardStreamIsTakenByNoFileOfTheProgramWithout
     spec.stderr_descriptor_closed = !c.stdout_closed;
     const RunResult r = support::RunProgram(spec);
     EXPECT_EQ(r.start_error, "");
-    EXPECT_NE(r.exit_code, 127) << "the run did not start: " << r.err;
     const std::string trace = WithoutTimes(harness_.Folder().Read("trace.log").value_or(""));
     EXPECT_EQ(trace.find(c.on_the_closed_stream), std::string::npos) << trace.substr(0, 300);
     ExpectSameOutput(trace, expected);
-    // (A failed write to a closed standard output may change the status; a
-    // closed standard error changes nothing.)
+    // The held descriptor takes no write either: a closed standard output
+    // fails a run that would have succeeded, a closed standard error changes
+    // nothing.
+    const bool unwritten = c.stdout_closed && reference.exit_code == 0;
+    EXPECT_EQ(r.exit_code, unwritten ? 1 : reference.exit_code) << r.err;
     if (c.stdout_closed) {
-      EXPECT_EQ(r.err, reference.err);
+      EXPECT_EQ(r.err, unwritten ? reference.err + "FAILED\nCould not write to standard output: Bad file descriptor\n\n"
+                                 : reference.err);
     } else {
       EXPECT_EQ(r.out, reference.out);
-      EXPECT_EQ(r.exit_code, reference.exit_code);
     }
     std::filesystem::remove(path("reference.log"));
     std::filesystem::remove(path("trace.log"));
