@@ -84,30 +84,31 @@ class WrittenFile {
   int fd_;
 };
 
-TEST_F(StandardOutputFailureTest, AFullDiskFailsWhatWouldHaveSucceeded) {
+// A full disk and a closed descriptor alike: status 1, and standard error
+// says why after what it holds anyway, unless the command failed anyway.
+TEST_F(StandardOutputFailureTest, AnUnwritableStandardOutputFailsWhatWouldHaveSucceeded) {
   const WrittenFile full("/dev/full");
   ASSERT_GE(full.Descriptor(), 0);
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    const RunResult reference = Reference(c);
-    RunSpec spec = harness_.Spec(c.args);
-    spec.stdout_fd = full.Descriptor();
-    const RunResult r = support::RunProgram(spec);
-    EXPECT_EQ(r.signal, 0);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, c.status == 0 ? reference.err + kFull : reference.err);
-  }
-}
-
-TEST_F(StandardOutputFailureTest, AClosedStandardOutputIsAFailedWrite) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    const RunResult reference = Reference(c);
-    RunSpec spec = harness_.Spec(c.args);
-    spec.stdout_descriptor_closed = true;
-    const RunResult r = support::RunProgram(spec);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, c.status == 0 ? reference.err + kClosed : reference.err);
+  const struct {
+    const char* what;
+    int stdout_fd;  // -1: closed
+    const std::string& said;
+  } outputs[] = {{"> /dev/full", full.Descriptor(), kFull}, {">&-", -1, kClosed}};
+  for (const auto& output : outputs) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(output.what) + ": " + c.what);
+      const RunResult reference = Reference(c);
+      RunSpec spec = harness_.Spec(c.args);
+      if (output.stdout_fd >= 0) {
+        spec.stdout_fd = output.stdout_fd;
+      } else {
+        spec.stdout_descriptor_closed = true;
+      }
+      const RunResult r = support::RunProgram(spec);
+      EXPECT_EQ(r.signal, 0);
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_EQ(r.err, c.status == 0 ? reference.err + output.said : reference.err);
+    }
   }
 }
 
