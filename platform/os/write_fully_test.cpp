@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "platform/os/standard_output_failure.h"
 #include "platform/os/testing/slow_pipe.h"
 #include "platform/os/testing/slow_reading.h"
+#include "platform/os/testing/user_mode_emulation.h"
 
 namespace wi::platform::os {
 namespace {
@@ -73,25 +75,65 @@ TEST(WriteFully, AFailedWriteGivesItsReason) {
   ::signal(SIGPIPE, previous);
 }
 
-// The handler runs of the interrupting signal; lock-free, so the handler may
-// count them.
-std::atomic<int> interrupts_handled{0};
-static_assert(std::atomic<int>::is_always_lock_free);
-void CountInterrupt(int) { interrupts_handled.fetch_add(1); }
+// The interrupting signal's handler tells the reader of each landing, with a
+// byte into a pipe (write is async-signal-safe; a full pipe drops the byte).
+int interrupt_notices = -1;
+void NoteInterrupt(int) {
+  const int saved = errno;
+  const char landed = 'i';
+  (void)!::write(interrupt_notices, &landed, 1);
+  errno = saved;
+}
+
+// The reader, in a child process: waits until the pipe is full, then until
+// three signals have landed on the writer waiting in it, then reads slowly (so
+// later signals land in waits too). Its status: 0 when every byte came in
+// order.
+[[noreturn]] void ReadAfterInterrupts(int read_end, int notices, int capacity, const std::string& text) {
+  int held = 0;
+  while (::ioctl(read_end, FIONREAD, &held) != 0 || held < capacity) {
+    // A writer that gave up before the pipe was full has closed its end.
+    pollfd hung_up{read_end, 0, 0};
+    if (::poll(&hung_up, 1, 0) == 1 && (hung_up.revents & POLLHUP) != 0) std::_Exit(4);
+    ::usleep(1000);
+  }
+  // The landings so far, while the writer was not yet waiting, do not count.
+  const int flags = ::fcntl(notices, F_GETFL);
+  ::fcntl(notices, F_SETFL, flags | O_NONBLOCK);
+  char landed[64];
+  while (::read(notices, landed, sizeof landed) > 0) {
+  }
+  ::fcntl(notices, F_SETFL, flags & ~O_NONBLOCK);
+  for (int got = 0; got < 3;) {
+    const ssize_t n = ::read(notices, landed, 3 - static_cast<std::size_t>(got));
+    if (n <= 0) std::_Exit(2);
+    got += static_cast<int>(n);
+  }
+  std::string read;
+  char buffer[testing::kSlowReadSize];
+  ssize_t n = 0;
+  while ((n = testing::SlowRead(read_end, buffer, sizeof buffer)) != 0) {
+    if (n < 0 && errno != EINTR) std::_Exit(3);
+    if (n > 0) read.append(buffer, static_cast<std::size_t>(n));
+  }
+  std::_Exit(read == text ? 0 : 1);
+}
 
 // A signal whose handler was installed without SA_RESTART ends a write that
 // waits for room with EINTR (a blocking pipe's write, or the wait for room in
 // a non-blocking one), or cuts it short: the write is made again and every
-// byte arrives. The pipe stays full, its reader held back, until signals have
-// landed on the writer waiting in it; the reader then reads slowly, so later
-// signals land in waits too.
+// byte arrives. A timer raises the signal every millisecond; the reader is
+// another process, so the signal can land only on the writer.
 TEST(WriteFully, AWriteInterruptedByASignalStillDeliversEveryByte) {
-  struct sigaction counting {};
-  counting.sa_handler = CountInterrupt;
-  sigemptyset(&counting.sa_mask);
-  counting.sa_flags = 0;
+  if (testing::UnderUserModeEmulation()) {
+    GTEST_SKIP() << "under user-mode emulation a signal that interrupts a waiting write crashes the test process";
+  }
+  struct sigaction noting {};
+  noting.sa_handler = NoteInterrupt;
+  sigemptyset(&noting.sa_mask);
+  noting.sa_flags = 0;
   struct sigaction previous {};
-  ASSERT_EQ(::sigaction(SIGUSR1, &counting, &previous), 0);
+  ASSERT_EQ(::sigaction(SIGALRM, &noting, &previous), 0);
   const std::string text = Numbered(5000);
   for (const bool nonblocking : {false, true}) {
     SCOPED_TRACE(nonblocking ? "non-blocking pipe" : "blocking pipe");
@@ -103,43 +145,38 @@ TEST(WriteFully, AWriteInterruptedByASignalStillDeliversEveryByte) {
     if (nonblocking) {
       ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
     }
-
-    std::atomic<bool> written{false};
-    const pthread_t writer = ::pthread_self();
-    std::thread interrupter([&] {
-      while (!written) {
-        ::pthread_kill(writer, SIGUSR1);
-        ::usleep(1000);
-      }
-    });
-    std::string read;
-    int interrupts_while_full = 0;
-    std::thread reader([&] {
-      int held = 0;
-      while (!written && (::ioctl(fds[0], FIONREAD, &held) != 0 || held < capacity)) ::usleep(1000);
-      const int full_at = interrupts_handled;
-      while (!written && interrupts_handled - full_at < 3) ::usleep(1000);
-      interrupts_while_full = interrupts_handled - full_at;
-      char buffer[testing::kSlowReadSize];
-      ssize_t n = 0;
-      while ((n = testing::SlowRead(fds[0], buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno != EINTR) break;
-        if (n > 0) read.append(buffer, static_cast<std::size_t>(n));
-      }
-    });
-    const int result = WriteFully(fds[1], text);
-    written = true;
-    interrupter.join();
-    ::close(fds[1]);
-    reader.join();
+    int notices[2];
+    ASSERT_EQ(::pipe2(notices, O_CLOEXEC | O_NONBLOCK), 0);
+    interrupt_notices = notices[1];
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+      ::close(fds[1]);
+      ::close(notices[1]);
+      ReadAfterInterrupts(fds[0], notices[0], capacity, text);
+    }
     ::close(fds[0]);
+    ::close(notices[0]);
+    const itimerval every_millisecond{{0, 1000}, {0, 1000}};
+    const itimerval stopped{};
+    ::setitimer(ITIMER_REAL, &every_millisecond, nullptr);
+    const int result = WriteFully(fds[1], text);
+    ::setitimer(ITIMER_REAL, &stopped, nullptr);
+    // A writer that gave up leaves the reader waiting: the end of the notices
+    // and of the pipe ends its wait.
+    interrupt_notices = -1;
+    ::close(notices[1]);
+    ::close(fds[1]);
+    int status = 0;
+    while (::waitpid(reader, &status, 0) < 0 && errno == EINTR) {
+    }
 
     EXPECT_EQ(result, 0) << std::strerror(result);
-    EXPECT_GE(interrupts_while_full, 3) << "the signals did not land while the pipe was full";
-    EXPECT_EQ(read.size(), text.size());
-    EXPECT_TRUE(read == text);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the bytes differ; 2: no signal landed while the pipe was full; 4: the pipe never filled";
   }
-  ASSERT_EQ(::sigaction(SIGUSR1, &previous, nullptr), 0);
+  ASSERT_EQ(::sigaction(SIGALRM, &previous, nullptr), 0);
 }
 
 // What standard output is for one write.

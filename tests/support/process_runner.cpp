@@ -176,24 +176,6 @@ bool OpenTerminal(Pipe& pipe) {
 
 }  // namespace
 
-bool AddressSpaceLimitsHold() {
-  static const bool hold = [] {
-    const pid_t pid = fork();
-    if (pid < 0) return true;
-    if (pid == 0) {
-      // Under a 64 MiB limit a 256 MiB mapping must fail.
-      const rlimit value{64u << 20, 64u << 20};
-      if (setrlimit(RLIMIT_AS, &value) != 0) _exit(2);
-      void* p = mmap(nullptr, 256u << 20, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      _exit(p == MAP_FAILED ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }();
-  return hold;
-}
-
 std::string EmptyDevUnavailable() {
   if (geteuid() != 0) return "a private /dev needs root, and the tests do not run as root";
   // Tried in a child, which reports the failed step's errno as its status.

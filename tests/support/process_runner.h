@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/os/testing/slow_reading.h"
+#include "platform/os/testing/user_mode_emulation.h"
 
 namespace wi::tests::support {
 
@@ -112,15 +113,11 @@ struct RunResult {
 // program, is ended and the start tried again, a few times at most.
 RunResult RunProgram(const RunSpec& spec);
 
-// Whether an address-space limit set in a child holds there. It does not
-// under user-mode emulation (qemu runs the 32-bit build here), which ignores
-// such limits so as not to limit itself.
-bool AddressSpaceLimitsHold();
-
-// User-mode emulation, told by the limit that does not hold there: where
-// every run is many times slower, tests whose sizes only need their ratio
-// take smaller ones.
-inline bool UnderUserModeEmulation() { return !AddressSpaceLimitsHold(); }
+// Whether an address-space limit set in a child holds there (not under
+// user-mode emulation), and user-mode emulation itself: where every run is
+// many times slower, tests whose sizes only need their ratio take smaller ones.
+using platform::os::testing::AddressSpaceLimitsHold;
+using platform::os::testing::UnderUserModeEmulation;
 
 // Why a run with RunSpec::empty_dev cannot be made here (not root, no mount
 // namespaces), or an empty text when it can.
